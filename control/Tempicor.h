@@ -1,0 +1,128 @@
+// CTempicor: a free-text date edit control that stands in for the platform's
+// date-time picker. It is a window of the picker class whose face is covered
+// by its own edit child (and, in own drop-down mode, a drop-down button); the
+// date is whatever the edit child's text says.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "CommonControls.h"
+#include "OleDateTime.h"
+#include "String.h"
+
+// Private messages to the control's own window.
+inline constexpr UINT UWM_CLOSECALENDAR = WM_USER + 1; // wParam nonzero = cancel
+inline constexpr UINT UWM_RECREATE = WM_USER + 2;
+
+class CTempicor : public CDateTimeCtrl {
+    DECLARE_DYNAMIC(CTempicor)
+
+public:
+    class CTempicorEditCtrl;
+    class CTempicorButton;
+    class CTempicorCalendarWnd;
+    class CTempicorMonthCalCtrl;
+
+    // Fixed child ids.
+    static constexpr UINT kEditId = 1;
+    static constexpr UINT kButtonId = 2;
+    static constexpr UINT kMonthCalId = 3;
+
+    CTempicor();
+    ~CTempicor() override;
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) override;
+    // TRUE when pszText (or, when it is null or empty, the control's text) is a date.
+    virtual BOOL IsValidDateString(LPCSTR pszText = nullptr);
+    BOOL SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled);
+    void SetValidCharsOnly(BOOL bOn);
+    void SetValidChars(LPCSTR pszChars);
+    void SetReadOnly(BOOL bReadOnly);
+
+    // Replaces the edit window of pWnd by a new one with the same style, text,
+    // place, id, font and z-order; the object and its settings survive.
+    static BOOL RecreateEditWindow(CWnd* pWnd, LPVOID lpParam);
+
+protected:
+    void PreSubclassWindow() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Creation and re-creation.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    bool DispatchPendingRecreate();
+
+    // The picker messages answered in WindowProc.
+    LRESULT OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBkgndMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSystemTime(SYSTEMTIME* pTime);
+    LRESULT OnSetSystemTime(WPARAM wFlag, const SYSTEMTIME* pTime);
+    LRESULT OnGetRange(SYSTEMTIME* pRange);
+    LRESULT OnSetRange(WPARAM wFlags, const SYSTEMTIME* pRange);
+    LRESULT OnSetFormat();
+    LRESULT OnSetMcColor(WPARAM wIndex, COLORREF color);
+    LRESULT OnGetMcColor(WPARAM wIndex);
+    LRESULT OnGetMonthCal();
+    LRESULT OnSetMcFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMcFont();
+
+    // Layout, styles, enable and focus.
+    void OnSize(UINT nType, int cx, int cy);
+    void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    void OnEnable(BOOL bEnable);
+    void OnSetFocus(HWND hWndOld);
+    void OnCancelMode();
+    BOOL OnReflectKillFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    void ApplyReadOnlyStyle(BOOL bOn);
+
+    // Painting.
+    void OnPaint();
+
+    // The calendar popup.
+    LRESULT OnCloseCalendar(WPARAM wParam, LPARAM lParam);
+    BOOL OpenCalendar();
+    BOOL CloseCalendar(BOOL bCancel);
+
+    // Helpers shared by the handlers.
+    // The month calendar of the open popup, or null.
+    HWND GetPopupMonthCal() const;
+    // Sends pHeader (and the record it heads) to the parent; nothing without one.
+    void NotifyParent(NMHDR* pHeader, int nCode) const;
+    // A fresh 10-point "Marlett" for the button's arrow glyph.
+    void GiveButtonMarlettFont(BOOL bRedraw);
+
+    DECLARE_MESSAGE_MAP()
+
+public:
+    CTempicorEditCtrl* m_pEdit = nullptr;
+    CTempicorButton* m_pButton = nullptr;
+    UINT m_nIDBitmap = 0;
+    UINT m_nIDBitmapDisabled = 0;
+    BOOL m_bReadOnly = FALSE;
+    BOOL m_bReadOnlyStyle = FALSE;
+    BOOL m_bDisabled = FALSE;
+    BOOL m_bRightAlign = FALSE;
+    CTempicorCalendarWnd* m_pCalendar = nullptr;
+    CString m_strDropDownText;
+    BOOL m_bCreated = FALSE;
+    COleDateTime* m_pMinDate = nullptr;
+    COleDateTime* m_pMaxDate = nullptr;
+    HFONT m_hMonthCalFont = nullptr;
+    COLORREF m_crMonthCal[6];
+    BOOL m_bValidCharsOnly = FALSE;
+    CString m_strValidChars;
+
+private:
+    // The "Marlett" font last given to the button; freed when replaced or
+    // when the control goes.
+    HFONT m_hButtonFont = nullptr;
+};

@@ -1,0 +1,19 @@
+// The drop-down button at the right end of the control.
+#pragma once
+
+#include "Controls.h"
+#include "Tempicor.h"
+
+class CTempicor::CTempicorButton : public CButton {
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+protected:
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnLButtonUp(UINT nFlags, POINT point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL OnEraseBkgnd(HDC hDC);
+
+    DECLARE_MESSAGE_MAP()
+};

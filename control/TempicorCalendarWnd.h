@@ -1,0 +1,40 @@
+// The calendar popup that drops down below the control, and its month calendar.
+#pragma once
+
+#include "CommonControls.h"
+#include "Tempicor.h"
+
+class CTempicor::CTempicorMonthCalCtrl : public CMonthCalCtrl {
+public:
+    CTempicorMonthCalCtrl() = default;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // A button-down message that, the next time it arrives, bypasses the
+    // capture rules; 0 = none.
+    UINT m_nSkipMsg = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+class CTempicor::CTempicorCalendarWnd : public CWnd {
+public:
+    CTempicorCalendarWnd(CTempicor* pCtrl, DWORD dwMonthCalStyle);
+    ~CTempicorCalendarWnd() override;
+
+    BOOL DestroyWindow() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                        CCreateContext* pContext);
+
+    CTempicorMonthCalCtrl* m_pMonthCal = nullptr;
+    CTempicor* m_pCtrl;
+    DWORD m_dwMonthCalStyle;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+
+    DECLARE_MESSAGE_MAP()
+};

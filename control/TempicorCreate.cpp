@@ -1,0 +1,252 @@
+// CTempicor: construction, the two ways the window comes into being, the
+// children made in WM_CREATE, and destruction.
+#include "Tempicor.h"
+
+#include "Gdi.h"
+#include "Probes.h"
+#include "TempicorButton.h"
+#include "TempicorCalendarWnd.h"
+#include "TempicorEditCtrl.h"
+#include "ThemeApi.h"
+
+IMPLEMENT_DYNAMIC(CTempicor, CDateTimeCtrl)
+
+BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_ENABLE()
+    ON_WM_SETFOCUS()
+    ON_WM_SIZE()
+    ON_WM_CANCELMODE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_STYLECHANGING()
+    ON_NOTIFY_REFLECT_EX(NM_KILLFOCUS, OnReflectKillFocus)
+    ON_MESSAGE(UWM_CLOSECALENDAR, OnCloseCalendar)
+    ON_MESSAGE(UWM_RECREATE, OnRecreate)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The style bit that puts the control into its style-driven read-only mode.
+constexpr DWORD kReadOnlyStyle = 0x0800;
+
+// Themed look before Vista with a bitmap: the control carries WS_BORDER.
+bool NeedsBitmapBorder(UINT nIDBitmap)
+{
+    return nIDBitmap != 0 && theThemeApi.IsThemed() && !IsVistaOrLater();
+}
+
+bool IsNativeDropDownMode()
+{
+    return theThemeApi.IsThemed() && IsVistaOrLater();
+}
+
+// The window that follows hWndPrev in the z-order, or the top when none.
+HWND InsertAfter(HWND hWndPrev)
+{
+    return hWndPrev != nullptr ? hWndPrev : HWND_TOP;
+}
+
+} // namespace
+
+CTempicor::CTempicor()
+    : m_crMonthCal{0xFFFFFFFF, GetSysColor(COLOR_BTNTEXT),
+                   GetSysColor(COLOR_ACTIVECAPTION), 0xFFFFFFFF, 0xFFFFFFFF,
+                   GetSysColor(COLOR_BTNSHADOW)}
+{
+}
+
+CTempicor::~CTempicor()
+{
+    delete m_pEdit;
+    delete m_pButton;
+    delete m_pCalendar;
+    delete m_pMinDate;
+    delete m_pMaxDate;
+    ReleaseCapture();
+    if (m_hButtonFont != nullptr)
+        DeleteObject(m_hButtonFont);
+}
+
+BOOL CTempicor::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    m_bCreated = TRUE;
+    return CDateTimeCtrl::Create(dwStyle, rect, pParentWnd, nID);
+}
+
+void CTempicor::PreSubclassWindow()
+{
+    CDateTimeCtrl::PreSubclassWindow();
+    if (!m_bCreated)
+        PostMessage(UWM_RECREATE);
+}
+
+bool CTempicor::DispatchPendingRecreate()
+{
+    MSG msg;
+    if (!PeekMessageA(&msg, m_hWnd, UWM_RECREATE, UWM_RECREATE, PM_REMOVE))
+        return false;
+    DispatchMessageA(&msg);
+    return true;
+}
+
+LRESULT CTempicor::OnRecreate(WPARAM, LPARAM)
+{
+    HWND hWndParent = GetParent();
+    if (hWndParent == nullptr)
+        hWndParent = GetDesktopWindow();
+
+    const bool hadFocus = GetFocus() == m_hWnd;
+    DWORD dwStyle = GetStyle();
+    const DWORD dwExStyle = GetExStyle();
+    RECT rect;
+    GetWindowRect(&rect);
+    MapWindowPoints(nullptr, hWndParent, reinterpret_cast<LPPOINT>(&rect), 2);
+    const UINT nID = static_cast<UINT>(GetDlgCtrlID());
+    const HFONT hFont = GetFont();
+    const HWND hWndPrev = ::GetWindow(m_hWnd, GW_HWNDPREV);
+
+    if (NeedsBitmapBorder(m_nIDBitmap))
+        dwStyle |= WS_BORDER;
+
+    ::DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+    m_bCreated = TRUE;
+
+    if (!CreateEx(dwExStyle, DATETIMEPICK_CLASSA, nullptr, dwStyle, rect, hWndParent, nID))
+        return -1;
+
+    const HFONT hFontNew =
+        hFont != nullptr ? hFont
+                         : reinterpret_cast<HFONT>(::SendMessageA(hWndParent, WM_GETFONT, 0, 0));
+    SetFont(hFontNew, TRUE);
+    if (hadFocus)
+        SetFocus();
+    SetWindowPos(InsertAfter(hWndPrev), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return 0;
+}
+
+int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    m_bCreated = TRUE;
+    if (NeedsBitmapBorder(m_nIDBitmap))
+        lpCreateStruct->style |= WS_BORDER;
+
+    // The picker's own creation sees neither the format bits nor read-only.
+    const DWORD dwFormatBits = static_cast<DWORD>(lpCreateStruct->style) & 0xFF;
+    const LONG styleWithoutFormat = lpCreateStruct->style & ~0xFFL;
+    const bool bReadOnlyBit = (styleWithoutFormat & kReadOnlyStyle) != 0;
+    lpCreateStruct->style = styleWithoutFormat & ~static_cast<LONG>(kReadOnlyStyle);
+    if (Default() == -1)
+        return -1;
+    lpCreateStruct->style = styleWithoutFormat;
+    m_bReadOnlyStyle = bReadOnlyBit;
+    if (dwFormatBits & DTS_RIGHTALIGN)
+        m_bRightAlign = TRUE;
+
+    m_pEdit = new CTempicorEditCtrl;
+    m_pEdit->SetValidCharsOnly(m_bValidCharsOnly);
+    m_pEdit->SetValidChars(m_strValidChars);
+    if (!IsNativeDropDownMode())
+        m_pButton = new CTempicorButton;
+
+    const DWORD style = static_cast<DWORD>(lpCreateStruct->style);
+    const RECT empty = {};
+    const DWORD editStyle = (style & (WS_VISIBLE | WS_DISABLED | ES_NOHIDESEL | ES_OEMCONVERT |
+                                      ES_READONLY | ES_WANTRETURN | ES_NUMBER)) |
+                            WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL;
+    if (!m_pEdit->Create(editStyle, empty, this, kEditId))
+        return -1;
+    if (m_pButton != nullptr) {
+        const DWORD buttonStyle = (style & (WS_VISIBLE | WS_DISABLED)) | WS_CHILD |
+                                  WS_CLIPSIBLINGS |
+                                  (theThemeApi.IsThemed() ? BS_OWNERDRAW : BS_PUSHBUTTON);
+        if (!m_pButton->Create("6", buttonStyle, empty, this, kButtonId))
+            return -1;
+    }
+
+    if (m_bReadOnlyStyle) {
+        m_bReadOnlyStyle = FALSE;
+        ApplyReadOnlyStyle(TRUE);
+    } else if (m_bReadOnly) {
+        // Read-only mode asked for before the edit child existed.
+        m_bReadOnly = FALSE;
+        SetReadOnly(TRUE);
+    }
+    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+
+    if (const HWND hWndParent = GetParent()) {
+        SetFont(reinterpret_cast<HFONT>(::SendMessageA(hWndParent, WM_GETFONT, 0, 0)), TRUE);
+    }
+    if (m_pButton != nullptr)
+        GiveButtonMarlettFont(TRUE);
+    return 0;
+}
+
+void CTempicor::GiveButtonMarlettFont(BOOL bRedraw)
+{
+    CFont font;
+    font.CreatePointFont(100, "Marlett");
+    const HFONT hOld = m_hButtonFont;
+    m_hButtonFont = font.Detach();
+    m_pButton->SetFont(m_hButtonFont, bRedraw);
+    if (hOld != nullptr)
+        DeleteObject(hOld);
+}
+
+void CTempicor::OnDestroy()
+{
+    // The button's image and font belong to the control: free them while the
+    // button still holds them.
+    if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr) {
+        if (HBITMAP hOld = m_pButton->SetBitmap(nullptr))
+            DeleteObject(hOld);
+        m_pButton->SetFont(nullptr, FALSE);
+    }
+    if (m_hButtonFont != nullptr) {
+        DeleteObject(m_hButtonFont);
+        m_hButtonFont = nullptr;
+    }
+    Default();
+}
+
+BOOL CTempicor::RecreateEditWindow(CWnd* pWnd, LPVOID lpParam)
+{
+    if (pWnd == nullptr || pWnd->m_hWnd == nullptr)
+        return FALSE;
+    const HWND hWndParent = pWnd->GetParent();
+    if (hWndParent == nullptr)
+        return FALSE;
+
+    const DWORD dwStyle = pWnd->GetStyle();
+    const DWORD dwExStyle = pWnd->GetExStyle();
+    RECT rect;
+    pWnd->GetWindowRect(&rect);
+    MapWindowPoints(nullptr, hWndParent, reinterpret_cast<LPPOINT>(&rect), 2);
+    const UINT nID = static_cast<UINT>(pWnd->GetDlgCtrlID());
+    const HFONT hFont = pWnd->GetFont();
+    const HWND hWndPrev = ::GetWindow(pWnd->m_hWnd, GW_HWNDPREV);
+    const CString text = pWnd->GetWindowText();
+
+    pWnd->DestroyWindow();
+    if (!pWnd->CreateEx(dwExStyle, "EDIT", text, dwStyle, rect, hWndParent, nID, lpParam))
+        return FALSE;
+    pWnd->SetFont(hFont, TRUE);
+    pWnd->SetWindowPos(InsertAfter(hWndPrev), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return TRUE;
+}
+
+void CTempicor::SetValidCharsOnly(BOOL bOn)
+{
+    m_bValidCharsOnly = bOn;
+    if (m_pEdit != nullptr)
+        m_pEdit->SetValidCharsOnly(bOn);
+}
+
+void CTempicor::SetValidChars(LPCSTR pszChars)
+{
+    m_strValidChars = pszChars;
+    if (m_pEdit != nullptr)
+        m_pEdit->SetValidChars(pszChars);
+}

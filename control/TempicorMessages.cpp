@@ -1,0 +1,201 @@
+// CTempicor: the picker messages answered from the control's own state (the
+// edit child's text, the stored range, colours and font), and the queries
+// that other handlers share.
+#include "Tempicor.h"
+
+#include "DateText.h"
+#include "Exception.h"
+#include "TempicorButton.h"
+#include "TempicorCalendarWnd.h"
+#include "TempicorEditCtrl.h"
+#include "ThemeApi.h"
+
+namespace {
+
+constexpr int kColorCount = 6;
+
+bool IsColorIndex(WPARAM wIndex)
+{
+    return wIndex < kColorCount;
+}
+
+} // namespace
+
+HWND CTempicor::GetPopupMonthCal() const
+{
+    if (m_pCalendar == nullptr || m_pCalendar->m_pMonthCal == nullptr)
+        return nullptr;
+    return m_pCalendar->m_pMonthCal->m_hWnd;
+}
+
+LRESULT CTempicor::OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        return m_pEdit->SendMessage(message, wParam, lParam);
+    // Without its edit child the control has no text.
+    if (message == WM_GETTEXT && wParam > 0 && lParam != 0)
+        *reinterpret_cast<char*>(lParam) = '\0';
+    return 0;
+}
+
+LRESULT CTempicor::OnEraseBkgndMessage(WPARAM, LPARAM)
+{
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        ::InvalidateRect(m_pEdit->m_hWnd, nullptr, TRUE);
+    return Default();
+}
+
+LRESULT CTempicor::OnSetFont(WPARAM wParam, LPARAM lParam)
+{
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        m_pEdit->SendMessage(WM_SETFONT, wParam, lParam);
+    if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr)
+        GiveButtonMarlettFont(static_cast<BOOL>(LOWORD(lParam)));
+    return Default();
+}
+
+LRESULT CTempicor::OnThemeChanged(WPARAM, LPARAM)
+{
+    theThemeApi.m_nThemed = -1;
+    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+    if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr) {
+        if (theThemeApi.IsThemed())
+            m_pButton->ModifyStyle(0, BS_OWNERDRAW);
+        else
+            m_pButton->ModifyStyle(BS_OWNERDRAW, 0);
+    }
+    return Default();
+}
+
+LRESULT CTempicor::OnGetSystemTime(SYSTEMTIME* pTime)
+{
+    const CString text = GetWindowText();
+    if (text.IsEmpty())
+        return GDT_NONE;
+    const COleDateTime date = ParseDateText(text);
+    if (date.GetStatus() == COleDateTime::valid && pTime != nullptr)
+        *pTime = DateToSystemTime(date);
+    return GDT_VALID;
+}
+
+LRESULT CTempicor::OnSetSystemTime(WPARAM wFlag, const SYSTEMTIME* pTime)
+{
+    if (wFlag == GDT_NONE) {
+        SetWindowText("");
+        return TRUE;
+    }
+    if (wFlag != GDT_VALID || pTime == nullptr)
+        return FALSE;
+    const COleDateTime date = DateFromSystemTime(*pTime);
+    if (date.GetStatus() != COleDateTime::valid)
+        return FALSE;
+    SetWindowText(FormatDateText(date));
+    return TRUE;
+}
+
+LRESULT CTempicor::OnGetRange(SYSTEMTIME* pRange)
+{
+    if (pRange == nullptr)
+        return 0;
+    DWORD flags = 0;
+    if (m_pMinDate != nullptr) {
+        if (m_pMinDate->GetStatus() == COleDateTime::valid)
+            pRange[0] = DateToSystemTime(*m_pMinDate);
+        flags |= GDTR_MIN;
+    }
+    if (m_pMaxDate != nullptr) {
+        if (m_pMaxDate->GetStatus() == COleDateTime::valid)
+            pRange[1] = DateToSystemTime(*m_pMaxDate);
+        flags |= GDTR_MAX;
+    }
+    return flags;
+}
+
+LRESULT CTempicor::OnSetRange(WPARAM wFlags, const SYSTEMTIME* pRange)
+{
+    delete m_pMinDate;
+    m_pMinDate = nullptr;
+    delete m_pMaxDate;
+    m_pMaxDate = nullptr;
+    if (pRange != nullptr) {
+        if (wFlags & GDTR_MIN)
+            m_pMinDate = new COleDateTime(DateFromSystemTime(pRange[0]));
+        if (wFlags & GDTR_MAX)
+            m_pMaxDate = new COleDateTime(DateFromSystemTime(pRange[1]));
+    }
+    if (const HWND hWndMonthCal = reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL)))
+        ::SendMessageA(hWndMonthCal, MCM_SETRANGE, wFlags, reinterpret_cast<LPARAM>(pRange));
+    return 0;
+}
+
+LRESULT CTempicor::OnSetFormat()
+{
+    // Dates show only in the user's short-date form.
+    AfxThrowNotSupportedException();
+}
+
+LRESULT CTempicor::OnSetMcColor(WPARAM wIndex, COLORREF color)
+{
+    // The table has six entries; another index changes nothing.
+    if (!IsColorIndex(wIndex))
+        return static_cast<LRESULT>(CLR_INVALID);
+    const COLORREF previous = m_crMonthCal[wIndex];
+    m_crMonthCal[wIndex] = color;
+    if (const HWND hWndMonthCal = GetPopupMonthCal())
+        return ::SendMessageA(hWndMonthCal, MCM_SETCOLOR, wIndex, static_cast<LPARAM>(color));
+    return static_cast<LRESULT>(previous);
+}
+
+LRESULT CTempicor::OnGetMcColor(WPARAM wIndex)
+{
+    if (!IsColorIndex(wIndex))
+        return static_cast<LRESULT>(CLR_INVALID);
+    if (const HWND hWndMonthCal = GetPopupMonthCal())
+        return ::SendMessageA(hWndMonthCal, MCM_GETCOLOR, wIndex, 0);
+    return static_cast<LRESULT>(m_crMonthCal[wIndex]);
+}
+
+LRESULT CTempicor::OnGetMonthCal()
+{
+    if (m_pCalendar != nullptr)
+        return reinterpret_cast<LRESULT>(GetPopupMonthCal());
+    return Default();
+}
+
+LRESULT CTempicor::OnSetMcFont(WPARAM wParam, LPARAM lParam)
+{
+    m_hMonthCalFont = reinterpret_cast<HFONT>(wParam);
+    if (m_pCalendar != nullptr) {
+        const HWND hWndMonthCal = GetPopupMonthCal();
+        if (hWndMonthCal == nullptr)
+            return 0;
+        ::SendMessageA(hWndMonthCal, WM_SETFONT, wParam, lParam);
+    }
+    return Default();
+}
+
+LRESULT CTempicor::OnGetMcFont()
+{
+    if (const HWND hWndMonthCal = GetPopupMonthCal())
+        return ::SendMessageA(hWndMonthCal, WM_GETFONT, 0, 0);
+    return reinterpret_cast<LRESULT>(m_hMonthCalFont);
+}
+
+BOOL CTempicor::IsValidDateString(LPCSTR pszText)
+{
+    CString text = pszText;
+    if (text.IsEmpty())
+        text = GetWindowText();
+    return ParseDateText(text).GetStatus() == COleDateTime::valid;
+}
+
+void CTempicor::NotifyParent(NMHDR* pHeader, int nCode) const
+{
+    const HWND hWndParent = GetParent();
+    if (hWndParent == nullptr)
+        return;
+    pHeader->hwndFrom = m_hWnd;
+    pHeader->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    pHeader->code = static_cast<UINT>(nCode);
+    ::SendMessageA(hWndParent, WM_NOTIFY, pHeader->idFrom, reinterpret_cast<LPARAM>(pHeader));
+}

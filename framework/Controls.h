@@ -1,0 +1,45 @@
+// The standard controls: thin typed wrappers of their messages.
+#pragma once
+
+#include "Wnd.h"
+
+class CEdit : public CWnd {
+    DECLARE_DYNAMIC(CEdit)
+
+public:
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    void GetSel(int& nStartChar, int& nEndChar) const;
+    void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
+    void ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo = FALSE);
+};
+
+class CButton : public CWnd {
+    DECLARE_DYNAMIC(CButton)
+
+public:
+    virtual BOOL Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                        UINT nID);
+    int GetCheck() const;
+    void SetCheck(int nCheck);
+    UINT GetState() const;
+    // Returns the previous image (the caller owns it).
+    HBITMAP SetBitmap(HBITMAP hBitmap);
+    HBITMAP GetBitmap() const;
+    // Paints an owner-drawn button; the parent's WM_DRAWITEM comes back here.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+class CStatic : public CWnd {
+    DECLARE_DYNAMIC(CStatic)
+};
+
+class CListBox : public CWnd {
+    DECLARE_DYNAMIC(CListBox)
+
+public:
+    int AddString(LPCSTR lpszItem);
+    void ResetContent();
+    int GetCount() const;
+    CString GetText(int nIndex) const;
+};

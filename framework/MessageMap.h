@@ -1,0 +1,314 @@
+// Message maps: static tables that route window messages, commands and
+// notifications to handler methods with typed arguments. A class declares
+// DECLARE_MESSAGE_MAP() and lists its entries between BEGIN_MESSAGE_MAP and
+// END_MESSAGE_MAP; lookups walk from the class's own table to its bases'.
+#pragma once
+
+#include <windows.h>
+
+#include "Object.h"
+
+class CCmdTarget;
+
+enum class MessageEntryKind : unsigned char {
+    End,
+    Message,         // a window message
+    Command,         // WM_COMMAND from an id range with one notification code
+    Notify,          // WM_NOTIFY from an id range with one code
+    ReflectNotify,   // WM_NOTIFY offered back to its sender by the parent
+    ReflectCtlColor, // WM_CTLCOLOR* offered back to the child being painted
+};
+
+struct MessageMapEntry {
+    using Thunk = bool (*)(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+    MessageEntryKind kind = MessageEntryKind::End;
+    UINT message = 0;
+    int code = 0;
+    UINT idFirst = 0;
+    UINT idLast = 0;
+    Thunk thunk = nullptr;
+};
+
+struct MessageMap {
+    const MessageMap* (*pfnGetBaseMap)();
+    const MessageMapEntry* pEntries;
+
+    // First entry of this map or its bases that satisfies the predicate.
+    template <class Pred>
+    const MessageMapEntry* Find(Pred pred) const
+    {
+        for (const MessageMap* map = this; map != nullptr;
+             map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+            for (const MessageMapEntry* e = map->pEntries; e->kind != MessageEntryKind::End; ++e) {
+                if (pred(*e))
+                    return e;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// Base of everything that has a message map.
+class CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
+
+public:
+    virtual const MessageMap* GetMessageMap() const;
+
+    // Runs the handler for command nID with notification code nCode, if any.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode);
+
+protected:
+    static const MessageMap* GetThisMessageMap();
+};
+
+// The result of the last Default() made while the current message is handled;
+// handlers that return nothing answer with it.
+LRESULT AfxLastDefaultResult();
+
+namespace msgthunk {
+
+template <class T>
+T* Self(CCmdTarget* p)
+{
+    return static_cast<T*>(p);
+}
+
+template <class T, auto Fn>
+bool Create(CCmdTarget* p, WPARAM, LPARAM l, LRESULT* r)
+{
+    *r = (Self<T>(p)->*Fn)(reinterpret_cast<LPCREATESTRUCT>(l));
+    return true;
+}
+
+template <class T, auto Fn>
+bool Void(CCmdTarget* p, WPARAM, LPARAM, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)();
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool Size(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(static_cast<UINT>(w), static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool Bool(CCmdTarget* p, WPARAM w, LPARAM, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(static_cast<BOOL>(w));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool Window(CCmdTarget* p, WPARAM w, LPARAM, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(reinterpret_cast<HWND>(w));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool NcCalcSize(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(static_cast<BOOL>(w), reinterpret_cast<NCCALCSIZE_PARAMS*>(l));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool Style(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(static_cast<int>(w), reinterpret_cast<LPSTYLESTRUCT>(l));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool Key(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(static_cast<UINT>(w), static_cast<UINT>(LOWORD(l)), static_cast<UINT>(HIWORD(l)));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool Mouse(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    const POINT pt = {static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+    (Self<T>(p)->*Fn)(static_cast<UINT>(w), pt);
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool EraseBkgnd(CCmdTarget* p, WPARAM w, LPARAM, LRESULT* r)
+{
+    *r = (Self<T>(p)->*Fn)(reinterpret_cast<HDC>(w));
+    return true;
+}
+
+template <class T, auto Fn>
+bool GetDlgCode(CCmdTarget* p, WPARAM, LPARAM, LRESULT* r)
+{
+    *r = (Self<T>(p)->*Fn)();
+    return true;
+}
+
+template <class T, auto Fn>
+bool SetCursor(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    *r = (Self<T>(p)->*Fn)(reinterpret_cast<HWND>(w), static_cast<UINT>(LOWORD(l)), static_cast<UINT>(HIWORD(l)));
+    return true;
+}
+
+template <class T, auto Fn>
+bool SettingChange(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(static_cast<UINT>(w), reinterpret_cast<LPCSTR>(l));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool ActivateApp(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(static_cast<BOOL>(w), static_cast<DWORD>(l));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool SysCommand(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(static_cast<UINT>(w), l);
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
+bool QueryDragIcon(CCmdTarget* p, WPARAM, LPARAM, LRESULT* r)
+{
+    *r = reinterpret_cast<LRESULT>((Self<T>(p)->*Fn)());
+    return true;
+}
+
+template <class T, auto Fn>
+bool Message(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    *r = (Self<T>(p)->*Fn)(w, l);
+    return true;
+}
+
+template <class T, auto Fn>
+bool Command(CCmdTarget* p, WPARAM, LPARAM, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)();
+    *r = 0;
+    return true;
+}
+
+template <class T, auto Fn>
+bool Notify(CCmdTarget* p, WPARAM, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(reinterpret_cast<NMHDR*>(l), r);
+    return true;
+}
+
+template <class T, auto Fn>
+bool NotifyEx(CCmdTarget* p, WPARAM, LPARAM l, LRESULT* r)
+{
+    return (Self<T>(p)->*Fn)(reinterpret_cast<NMHDR*>(l), r) != FALSE;
+}
+
+template <class T, auto Fn>
+bool CtlColor(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    // The reflection passes the device context and the CTLCOLOR_* kind.
+    const HBRUSH brush = (Self<T>(p)->*Fn)(reinterpret_cast<HDC>(w), static_cast<UINT>(l));
+    *r = reinterpret_cast<LRESULT>(brush);
+    return brush != nullptr;
+}
+
+} // namespace msgthunk
+
+#define DECLARE_MESSAGE_MAP()                                                  \
+protected:                                                                     \
+    static const MessageMap* GetThisMessageMap();                              \
+    const MessageMap* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                 \
+    const MessageMap* theClass::GetMessageMap() const                          \
+    {                                                                          \
+        return GetThisMessageMap();                                            \
+    }                                                                          \
+    const MessageMap* theClass::GetThisMessageMap()                            \
+    {                                                                          \
+        using ThisClass [[maybe_unused]] = theClass;                           \
+        using TheBaseClass = baseClass;                                        \
+        static const MessageMapEntry entries[] = {
+
+#define END_MESSAGE_MAP()                                                      \
+            MessageMapEntry{}};                                                \
+        static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+        return &map;                                                           \
+    }
+
+#define FW_ON_MSG(msg, thunk, fn)                                              \
+    MessageMapEntry{MessageEntryKind::Message, msg, 0, 0, 0,                   \
+                    &msgthunk::thunk<ThisClass, &ThisClass::fn>},
+
+#define ON_WM_CREATE() FW_ON_MSG(WM_CREATE, Create, OnCreate)
+#define ON_WM_DESTROY() FW_ON_MSG(WM_DESTROY, Void, OnDestroy)
+#define ON_WM_SIZE() FW_ON_MSG(WM_SIZE, Size, OnSize)
+#define ON_WM_ENABLE() FW_ON_MSG(WM_ENABLE, Bool, OnEnable)
+#define ON_WM_SETFOCUS() FW_ON_MSG(WM_SETFOCUS, Window, OnSetFocus)
+#define ON_WM_KILLFOCUS() FW_ON_MSG(WM_KILLFOCUS, Window, OnKillFocus)
+#define ON_WM_CANCELMODE() FW_ON_MSG(WM_CANCELMODE, Void, OnCancelMode)
+#define ON_WM_NCCALCSIZE() FW_ON_MSG(WM_NCCALCSIZE, NcCalcSize, OnNcCalcSize)
+#define ON_WM_STYLECHANGING() FW_ON_MSG(WM_STYLECHANGING, Style, OnStyleChanging)
+#define ON_WM_STYLECHANGED() FW_ON_MSG(WM_STYLECHANGED, Style, OnStyleChanged)
+#define ON_WM_KEYDOWN() FW_ON_MSG(WM_KEYDOWN, Key, OnKeyDown)
+#define ON_WM_CHAR() FW_ON_MSG(WM_CHAR, Key, OnChar)
+#define ON_WM_PAINT() FW_ON_MSG(WM_PAINT, Void, OnPaint)
+#define ON_WM_ERASEBKGND() FW_ON_MSG(WM_ERASEBKGND, EraseBkgnd, OnEraseBkgnd)
+#define ON_WM_GETDLGCODE() FW_ON_MSG(WM_GETDLGCODE, GetDlgCode, OnGetDlgCode)
+#define ON_WM_SETCURSOR() FW_ON_MSG(WM_SETCURSOR, SetCursor, OnSetCursor)
+#define ON_WM_SETTINGCHANGE() FW_ON_MSG(WM_SETTINGCHANGE, SettingChange, OnSettingChange)
+#define ON_WM_LBUTTONDOWN() FW_ON_MSG(WM_LBUTTONDOWN, Mouse, OnLButtonDown)
+#define ON_WM_LBUTTONUP() FW_ON_MSG(WM_LBUTTONUP, Mouse, OnLButtonUp)
+#define ON_WM_ACTIVATEAPP() FW_ON_MSG(WM_ACTIVATEAPP, ActivateApp, OnActivateApp)
+#define ON_WM_SYSCOMMAND() FW_ON_MSG(WM_SYSCOMMAND, SysCommand, OnSysCommand)
+#define ON_WM_QUERYDRAGICON() FW_ON_MSG(WM_QUERYDRAGICON, QueryDragIcon, OnQueryDragIcon)
+
+// LRESULT fn(WPARAM, LPARAM)
+#define ON_MESSAGE(msg, fn) FW_ON_MSG(msg, Message, fn)
+
+// void fn(): WM_COMMAND with code nCode from control id
+#define ON_CONTROL(nCode, id, fn)                                              \
+    MessageMapEntry{MessageEntryKind::Command, WM_COMMAND, nCode, id, id,      \
+                    &msgthunk::Command<ThisClass, &ThisClass::fn>},
+#define ON_COMMAND(id, fn) ON_CONTROL(0, id, fn)
+#define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
+#define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)
+
+// void fn(NMHDR*, LRESULT*)
+#define ON_NOTIFY(nCode, id, fn)                                               \
+    MessageMapEntry{MessageEntryKind::Notify, WM_NOTIFY, static_cast<int>(nCode), id, id, \
+                    &msgthunk::Notify<ThisClass, &ThisClass::fn>},
+
+// BOOL fn(NMHDR*, LRESULT*): TRUE keeps the notification from the parent.
+#define ON_NOTIFY_REFLECT_EX(nCode, fn)                                        \
+    MessageMapEntry{MessageEntryKind::ReflectNotify, WM_NOTIFY, static_cast<int>(nCode), 0, 0, \
+                    &msgthunk::NotifyEx<ThisClass, &ThisClass::fn>},
+
+// HBRUSH CtlColor(HDC, UINT nCtlColor): a non-null brush answers the request.
+#define ON_WM_CTLCOLOR_REFLECT()                                               \
+    MessageMapEntry{MessageEntryKind::ReflectCtlColor, 0, 0, 0, 0,             \
+                    &msgthunk::CtlColor<ThisClass, &ThisClass::CtlColor>},

@@ -1,0 +1,497 @@
+#include "Wnd.h"
+
+#include <unordered_map>
+
+#include "Exception.h"
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+namespace {
+
+// Window handle to attached object. The user-interface thread owns every window.
+std::unordered_map<HWND, CWnd*>& HandleMap()
+{
+    static std::unordered_map<HWND, CWnd*> map;
+    return map;
+}
+
+// The message being handled, innermost first, so that Default() can pass it on.
+struct MessageFrame {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    LRESULT lastDefaultResult;
+    MessageFrame* pOuter;
+};
+thread_local MessageFrame* t_pFrame = nullptr;
+
+class CurrentMessage {
+public:
+    CurrentMessage(UINT message, WPARAM wParam, LPARAM lParam)
+        : m_frame{message, wParam, lParam, 0, t_pFrame}
+    {
+        t_pFrame = &m_frame;
+    }
+    ~CurrentMessage() { t_pFrame = m_frame.pOuter; }
+    CurrentMessage(const CurrentMessage&) = delete;
+    CurrentMessage& operator=(const CurrentMessage&) = delete;
+
+private:
+    MessageFrame m_frame;
+};
+
+thread_local CWindowCreationHook* t_pCreationHook = nullptr;
+
+bool IsImeWindow(HWND hWnd)
+{
+    char className[16] = "";
+    GetClassNameA(hWnd, className, sizeof className);
+    return lstrcmpiA(className, "IME") == 0;
+}
+
+} // namespace
+
+LRESULT AfxLastDefaultResult()
+{
+    return t_pFrame != nullptr ? t_pFrame->lastDefaultResult : 0;
+}
+
+LPCSTR AfxGenericWndClass()
+{
+    static const char kName[] = "TempicorFrameworkWnd";
+    static const ATOM atom = [] {
+        WNDCLASSA wc = {};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+        wc.lpszClassName = kName;
+        return RegisterClassA(&wc);
+    }();
+    return atom != 0 ? kName : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Creation hook
+
+CWindowCreationHook::CWindowCreationHook(CWnd* pWnd, HWND hWndParent, HMENU hMenu)
+    : m_pWnd(pWnd), m_hWndParent(hWndParent), m_hMenu(hMenu), m_pOuter(t_pCreationHook),
+      m_hHook(SetWindowsHookExA(WH_CBT, &CbtProc, nullptr, GetCurrentThreadId()))
+{
+    t_pCreationHook = this;
+}
+
+CWindowCreationHook::~CWindowCreationHook()
+{
+    t_pCreationHook = m_pOuter;
+    if (m_hHook != nullptr)
+        UnhookWindowsHookEx(m_hHook);
+}
+
+LRESULT CALLBACK CWindowCreationHook::CbtProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    CWindowCreationHook* hook = t_pCreationHook;
+    if (nCode == HCBT_CREATEWND && hook != nullptr && hook->m_pWnd != nullptr) {
+        const HWND hWnd = reinterpret_cast<HWND>(wParam);
+        const CREATESTRUCTA* cs = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+        if (cs->hwndParent == hook->m_hWndParent && cs->hMenu == hook->m_hMenu && !IsImeWindow(hWnd)) {
+            CWnd* pWnd = hook->m_pWnd;
+            hook->m_pWnd = nullptr; // one window per hook
+            pWnd->Attach(hWnd);
+            pWnd->PreSubclassWindow();
+            pWnd->HookWindowProc();
+        }
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// ---------------------------------------------------------------------------
+// Attaching and detaching
+
+CWnd::~CWnd()
+{
+    if (m_hWnd != nullptr && IsWindow(m_hWnd))
+        ::DestroyWindow(m_hWnd);
+    if (m_hWnd != nullptr)
+        HandleMap().erase(m_hWnd);
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return nullptr;
+    const auto& map = HandleMap();
+    const auto it = map.find(hWnd);
+    return it != map.end() ? it->second : nullptr;
+}
+
+void CWnd::Attach(HWND hWnd)
+{
+    m_hWnd = hWnd;
+    HandleMap()[hWnd] = this;
+}
+
+void CWnd::HookWindowProc()
+{
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StandardWndProc)));
+    if (previous != &StandardWndProc)
+        m_pfnSuper = previous;
+}
+
+void CWnd::DetachDestroyed(HWND hWnd)
+{
+    if (m_pfnSuper != nullptr &&
+        reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC)) == &StandardWndProc)
+        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    HandleMap().erase(hWnd);
+    if (m_hWnd == hWnd)
+        m_hWnd = nullptr;
+    m_pfnSuper = nullptr;
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, HWND hWndParent, UINT nID, LPVOID lpParam)
+{
+    if (m_hWnd != nullptr)
+        return FALSE;
+    // A child's menu handle is its id; a popup's is a real menu, which we never pass.
+    const HMENU hMenu = (dwStyle & WS_CHILD) && !(dwStyle & WS_POPUP)
+                            ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID))
+                            : nullptr;
+    HWND hWnd = nullptr;
+    {
+        CWindowCreationHook hook(this, hWndParent, hMenu);
+        hWnd = CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left,
+                               rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                               hWndParent, hMenu, GetModuleHandleA(nullptr), lpParam);
+    }
+    return hWnd != nullptr && m_hWnd == hWnd;
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
+{
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect,
+                    pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr, nID, lpParam);
+}
+
+BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext*)
+{
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID);
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    if (m_hWnd != nullptr || !IsWindow(hWnd) || FromHandlePermanent(hWnd) != nullptr)
+        return FALSE;
+    Attach(hWnd);
+    PreSubclassWindow();
+    HookWindowProc();
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    return m_hWnd != nullptr && ::DestroyWindow(m_hWnd);
+}
+
+void CWnd::PreSubclassWindow() {}
+
+void CWnd::PostNcDestroy() {}
+
+// ---------------------------------------------------------------------------
+// Dispatch
+
+LRESULT CALLBACK CWnd::StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = FromHandlePermanent(hWnd);
+    if (pWnd == nullptr)
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+
+    CurrentMessage current(message, wParam, lParam);
+    LRESULT result = 0;
+    try {
+        result = pWnd->WindowProc(message, wParam, lParam);
+    } catch (const CException& e) {
+        AfxReportException(e);
+        result = 0;
+    }
+    // The object may be gone by now if the window was destroyed while the
+    // message was handled; only WM_NCDESTROY itself still reaches it.
+    if (message == WM_NCDESTROY) {
+        pWnd->DetachDestroyed(hWnd);
+        pWnd->PostNcDestroy();
+    }
+    return result;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+LRESULT CWnd::Default()
+{
+    if (t_pFrame == nullptr)
+        return 0;
+    MessageFrame& frame = *t_pFrame;
+    frame.lastDefaultResult = DefWindowProc(frame.message, frame.wParam, frame.lParam);
+    return frame.lastDefaultResult;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pfnSuper != nullptr)
+        return CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::ReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam,
+                          LRESULT* pResult)
+{
+    CWnd* pChild = FromHandlePermanent(hWndChild);
+    return pChild != nullptr && pChild != this &&
+           pChild->OnChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        *pResult = 0;
+        return TRUE;
+    case WM_NOTIFY: {
+        const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+        if (hdr != nullptr && ReflectToChild(hdr->hwndFrom, message, wParam, lParam, pResult))
+            return TRUE;
+        LRESULT result = 0;
+        if (!OnNotify(wParam, lParam, &result))
+            return FALSE;
+        *pResult = result;
+        return TRUE;
+    }
+    case WM_DRAWITEM: {
+        const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (dis != nullptr && dis->CtlType != ODT_MENU &&
+            ReflectToChild(dis->hwndItem, message, wParam, lParam, pResult))
+            return TRUE;
+        break;
+    }
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        if (ReflectToChild(reinterpret_cast<HWND>(lParam), message, wParam, lParam, pResult))
+            return TRUE;
+        break;
+    default:
+        break;
+    }
+
+    const MessageMapEntry* entry = GetMessageMap()->Find([message](const MessageMapEntry& e) {
+        return e.kind == MessageEntryKind::Message && e.message == message;
+    });
+    return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr == nullptr)
+        return FALSE;
+    const int code = static_cast<int>(hdr->code);
+    const auto id = static_cast<UINT>(hdr->idFrom);
+    const MessageMapEntry* entry = GetMessageMap()->Find([code, id](const MessageMapEntry& e) {
+        return e.kind == MessageEntryKind::Notify && e.code == code && e.idFirst <= id &&
+               id <= e.idLast;
+    });
+    return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_NOTIFY) {
+        const int code = static_cast<int>(reinterpret_cast<const NMHDR*>(lParam)->code);
+        const MessageMapEntry* entry = GetMessageMap()->Find([code](const MessageMapEntry& e) {
+            return e.kind == MessageEntryKind::ReflectNotify && e.code == code;
+        });
+        return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
+    }
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        const MessageMapEntry* entry = GetMessageMap()->Find([](const MessageMapEntry& e) {
+            return e.kind == MessageEntryKind::ReflectCtlColor;
+        });
+        return entry != nullptr &&
+               entry->thunk(this, wParam, static_cast<LPARAM>(message - WM_CTLCOLORMSGBOX), pResult);
+    }
+    return FALSE;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
+
+// ---------------------------------------------------------------------------
+// Thin wrappers
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return ::PostMessageA(m_hWnd, message, wParam, lParam);
+}
+
+DWORD CWnd::GetStyle() const
+{
+    return static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE));
+}
+
+DWORD CWnd::GetExStyle() const
+{
+    return static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_EXSTYLE));
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    const DWORD oldStyle = GetStyle();
+    const DWORD newStyle = (oldStyle & ~dwRemove) | dwAdd;
+    if (newStyle == oldStyle)
+        return FALSE;
+    SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(newStyle));
+    if (nFlags != 0) {
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+    }
+    return TRUE;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return ::GetDlgCtrlID(m_hWnd);
+}
+
+HWND CWnd::GetParent() const
+{
+    return ::GetParent(m_hWnd);
+}
+
+HWND CWnd::GetDlgItem(int nID) const
+{
+    return ::GetDlgItem(m_hWnd, nID);
+}
+
+HWND CWnd::GetOwner() const
+{
+    return m_hWndOwner != nullptr ? m_hWndOwner : GetParent();
+}
+
+CString CWnd::GetWindowText() const
+{
+    CString text;
+    const int length = GetWindowTextLengthA(m_hWnd);
+    if (length > 0) {
+        ::GetWindowTextA(m_hWnd, text.GetBuffer(length), length + 1);
+        text.ReleaseBuffer();
+    }
+    return text;
+}
+
+void CWnd::SetWindowText(LPCSTR lpszText)
+{
+    ::SetWindowTextA(m_hWnd, lpszText);
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const
+{
+    ::GetWindowRect(m_hWnd, lpRect);
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const
+{
+    ::GetClientRect(m_hWnd, lpRect);
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const
+{
+    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::ClientToScreen(LPRECT lpRect) const
+{
+    MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::MoveWindow(const RECT& rect, BOOL bRepaint)
+{
+    ::MoveWindow(m_hWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 bRepaint);
+}
+
+BOOL CWnd::SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+{
+    return ::SetWindowPos(m_hWnd, hWndInsertAfter, x, y, cx, cy, nFlags);
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    return ::ShowWindow(m_hWnd, nCmdShow);
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    return ::EnableWindow(m_hWnd, bEnable);
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return ::IsWindowEnabled(m_hWnd);
+}
+
+HWND CWnd::SetFocus()
+{
+    return ::SetFocus(m_hWnd);
+}
+
+HWND CWnd::GetFocus()
+{
+    return ::GetFocus();
+}
+
+void CWnd::Invalidate(BOOL bErase)
+{
+    ::InvalidateRect(m_hWnd, nullptr, bErase);
+}
+
+void CWnd::SetFont(HFONT hFont, BOOL bRedraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), MAKELPARAM(bRedraw, 0));
+}
+
+HFONT CWnd::GetFont() const
+{
+    return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+}
+
+void CWnd::CalcWindowRect(LPRECT lpClientRect) const
+{
+    AdjustWindowRectEx(lpClientRect, GetStyle(), FALSE, GetExStyle());
+}
