@@ -1,0 +1,24 @@
+# Language level, warnings and target Windows version for every target.
+include_guard(GLOBAL)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+add_compile_options(-Wall -Wextra)
+
+if(WIN32)
+  # ANSI build: UNICODE stays undefined. Vista headers declare
+  # DATETIMEPICKERINFO and the other newer common-control structures.
+  add_compile_definitions(_WIN32_WINNT=0x0600 WINVER=0x0600 _WIN32_IE=0x0600)
+  # No MinGW runtime DLLs next to the .exe: libstdc++, libgcc and
+  # winpthread are linked in.
+  add_link_options(-static)
+endif()
+
+option(TEMPICOR_SANITIZE "Build native code with AddressSanitizer and UBSan" OFF)
+if(TEMPICOR_SANITIZE AND NOT WIN32)
+  set(_tempicor_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all)
+  add_compile_options(${_tempicor_sanitize} -fno-omit-frame-pointer)
+  add_link_options(${_tempicor_sanitize})
+endif()

@@ -1,0 +1,106 @@
+# GoogleTest and tempicor_add_test().
+#
+# tempicor_add_test(NAME <name> SOURCES <files...>
+#                   [LIBRARIES <libs...>] [ENVIRONMENT <k=v...>]
+#                   [NATIVE] [WINDOWS] [OWN_MAIN] [NO_MANIFEST]
+#                   [WINDOWS_VERSION <winxp|win7|...>])
+#
+# WINDOWS (the default): built by the cross build and run under Wine, with
+# the common-controls 6 test manifest embedded unless NO_MANIFEST is given.
+# NATIVE: built by the host build, registered as <name>_native.
+# OWN_MAIN: the test brings its own main(); gtest_main is not linked.
+# WINDOWS_VERSION: the version Wine reports to this .exe (GetVersionExA).
+include_guard(GLOBAL)
+
+enable_testing()
+
+set(TEMPICOR_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+# GoogleTest's own cmake_minimum_required would otherwise let option()
+# override the settings below.
+set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
+set(INSTALL_GTEST OFF)
+if(WIN32)
+  set(gtest_disable_pthreads ON)
+endif()
+add_subdirectory("${TEMPICOR_GOOGLETEST_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+
+get_filename_component(_tempicor_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(TEMPICOR_SCRIPTS_DIR "${_tempicor_root}/scripts")
+set(TEMPICOR_TEST_MANIFEST_RC "${_tempicor_root}/tests/support/manifest.rc")
+# All Windows tests share this prefix; scripts/wine-env.sh derives the same path.
+set(TEMPICOR_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
+
+function(tempicor_add_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg
+    "NATIVE;WINDOWS;OWN_MAIN;NO_MANIFEST" "NAME;WINDOWS_VERSION" "SOURCES;LIBRARIES;ENVIRONMENT")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tempicor_add_test: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_NAME OR NOT arg_SOURCES)
+    message(FATAL_ERROR "tempicor_add_test: NAME and SOURCES are required")
+  endif()
+  if(NOT arg_NATIVE AND NOT arg_WINDOWS)
+    set(arg_WINDOWS ON)
+  endif()
+  if((WIN32 AND NOT arg_WINDOWS) OR (NOT WIN32 AND NOT arg_NATIVE))
+    return()
+  endif()
+
+  add_executable(${arg_NAME} ${arg_SOURCES})
+  if(arg_OWN_MAIN)
+    target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} GTest::gtest)
+  else()
+    target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  endif()
+
+  if(NOT WIN32)
+    set(environment UBSAN_OPTIONS=print_stacktrace=1 ${arg_ENVIRONMENT})
+    add_test(NAME ${arg_NAME}_native COMMAND ${arg_NAME})
+    set_tests_properties(${arg_NAME}_native PROPERTIES
+      TIMEOUT 120
+      ENVIRONMENT "${environment}")
+    return()
+  endif()
+
+  if(NOT arg_NO_MANIFEST)
+    target_sources(${arg_NAME} PRIVATE "${TEMPICOR_TEST_MANIFEST_RC}")
+  endif()
+  if(arg_WINDOWS_VERSION)
+    set_property(GLOBAL APPEND PROPERTY TEMPICOR_APP_VERSIONS "${arg_NAME}.exe=${arg_WINDOWS_VERSION}")
+  endif()
+  set(environment TEMPICOR_WINEPREFIX=${TEMPICOR_WINEPREFIX} ${arg_ENVIRONMENT})
+  add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
+  # One display and one prefix: Windows tests run one at a time.
+  set_tests_properties(${arg_NAME} PROPERTIES
+    TIMEOUT 120
+    FIXTURES_REQUIRED wine_prefix
+    RESOURCE_LOCK wine_display
+    ENVIRONMENT "${environment}")
+endfunction()
+
+# Runs once all tests are declared: prepares the prefix and writes the
+# per-exe Windows versions into it before any Windows test starts.
+function(_tempicor_add_wine_prefix_setup)
+  get_property(versions GLOBAL PROPERTY TEMPICOR_APP_VERSIONS)
+  add_test(NAME wine_prefix_setup COMMAND "${TEMPICOR_SCRIPTS_DIR}/wine-prefix.sh" --app-versions ${versions})
+  set_tests_properties(wine_prefix_setup PROPERTIES
+    FIXTURES_SETUP wine_prefix
+    RESOURCE_LOCK wine_display
+    ENVIRONMENT "TEMPICOR_WINEPREFIX=${TEMPICOR_WINEPREFIX}")
+endfunction()
+
+# The cross build's ctest also runs the native build's tests, so one run
+# ends in one summary.
+function(_tempicor_include_native_tests)
+  set(file "${CMAKE_BINARY_DIR}/NativeTests.cmake")
+  file(WRITE "${file}" "subdirs(\"${TEMPICOR_NATIVE_BUILD_DIR}\")\n")
+  set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+endfunction()
+
+if(WIN32)
+  cmake_language(DEFER CALL _tempicor_add_wine_prefix_setup)
+  set(TEMPICOR_NATIVE_BUILD_DIR "" CACHE PATH "Native build whose tests this build's ctest runs too")
+  if(TEMPICOR_NATIVE_BUILD_DIR)
+    _tempicor_include_native_tests()
+  endif()
+endif()

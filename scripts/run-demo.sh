@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Windows programs and runs the demo under Wine. With a usable
+# display it returns when the demo is closed. Without one it runs the demo
+# on its own virtual display, saves a screenshot as
+# build/screenshots/demo.png, closes the demo and prints the file's path.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+source scripts/xvfb.sh
+
+# xwininfo finds the window, xwd and netpbm make the screenshot.
+scripts/deps.sh x11-utils x11-apps netpbm
+
+win32=$root/build/win32
+cmake -S . -B "$win32" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake"
+cmake --build "$win32" -j"$(nproc)"
+
+demo=$win32/demo/TempicorDemo.exe
+if [[ ! -f $demo ]]; then
+  echo "The demo is not built yet."
+  exit 0
+fi
+
+export TEMPICOR_WINEPREFIX=$win32/wineprefix
+if [[ -n ${DISPLAY:-} ]] && xwininfo -root >/dev/null 2>&1; then
+  exec scripts/wine-run.sh "$demo"
+fi
+
+source scripts/wine-env.sh
+stop() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  stop_xvfb
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+start_xvfb "$root/build/xvfb-demo.log"
+scripts/wine-prefix.sh
+
+log=$root/build/demo.log
+scripts/wine-run.sh "$demo" >"$log" 2>&1 &
+demo_pid=$!
+title="Tempicor Demo"
+for (( tries = 0; ; tries++ )); do
+  xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+  if ! kill -0 "$demo_pid" 2>/dev/null || (( tries > 300 )); then
+    echo "run-demo.sh: no window \"$title\" appeared, see $log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+sleep 1  # let the window paint before the picture is taken
+
+shot=$root/build/screenshots/demo.png
+mkdir -p "$(dirname "$shot")"
+xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot"
+echo "$shot"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Creates the Wine prefix named by TEMPICOR_WINEPREFIX if it is missing.
+# Usage: wine-prefix.sh [--app-versions [NAME.exe=VERSION...]]
+# --app-versions makes Wine report VERSION (winxp, win7, ...) to NAME.exe
+# and drops versions set by earlier runs.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/wine-env.sh"
+
+# Wine's background processes (services.exe, ...) start with the first
+# program and inherit its output; it goes to a log so that they do not hold
+# the caller's pipe open (CTest waits for it to close).
+log=$WINEPREFIX/tempicor.log
+
+# Writes the prefix's settings, with the given NAME.exe=VERSION pairs.
+apply_settings() {
+  {
+    printf 'REGEDIT4\n\n'
+    # A crash must end the program, not wait on a dialog nobody sees.
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\n"ShowCrashDialog"=dword:00000000\n\n'
+    # Without a window manager, Wine waits 2 s for one on every destroyed
+    # top-level window unless it draws and manages windows itself.
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n\n'
+    printf '[-HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults]\n\n'
+    local app
+    for app in "$@"; do
+      printf '[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s]\n"Version"="%s"\n\n' \
+        "${app%%=*}" "${app#*=}"
+    done
+  } >"$WINEPREFIX/tempicor.reg"
+  (cd "$WINEPREFIX" && wine regedit /S tempicor.reg) >>"$log" 2>&1
+}
+
+if [[ ! -f $WINEPREFIX/.tempicor-ready ]]; then
+  mkdir -p "$WINEPREFIX"
+  if ! wineboot -i >"$log" 2>&1; then
+    echo "wine-prefix.sh: wineboot failed, see $log" >&2
+    exit 1
+  fi
+  # Debian's Wine does not find its own fonts (fonts-wine): without them
+  # there is no Tahoma, and Marlett's arrows and caption buttons show as
+  # letters. Wine does load what is in the Windows font folder.
+  ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  apply_settings
+  touch "$WINEPREFIX/.tempicor-ready"
+fi
+
+if [[ ${1:-} == --app-versions ]]; then
+  shift
+  apply_settings "$@"
+fi
