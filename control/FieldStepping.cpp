@@ -1,0 +1,207 @@
+#include "FieldStepping.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace FieldStepping {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// isspace in the "C" locale, as atoi skips it.
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsSeparator(char c, std::string_view separators)
+{
+    return separators.find(c) != std::string_view::npos;
+}
+
+// Positions are ints, as the edit reports them; a longer text is treated as
+// its first INT_MAX characters and so is never indexed past its end.
+int Length(std::string_view text)
+{
+    return static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+}
+
+int FirstSeparator(std::string_view text, int from, std::string_view separators)
+{
+    for (int i = from; i < Length(text); ++i) {
+        if (IsSeparator(text[i], separators))
+            return i;
+    }
+    return -1;
+}
+
+int LastSeparator(std::string_view text, int length, std::string_view separators)
+{
+    for (int i = length - 1; i >= 0; --i) {
+        if (IsSeparator(text[i], separators))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::string BuildSeparatorSet(std::string_view validChars, char localeSeparator)
+{
+    if (validChars.empty())
+        return localeSeparator == '\0' ? std::string() : std::string(1, localeSeparator);
+    std::string separators;
+    for (char c : validChars) {
+        if (!IsDigit(c))
+            separators += c;
+    }
+    return separators;
+}
+
+FieldSpan FindField(std::string_view text, int selectionEnd, std::string_view separators)
+{
+    const int length = Length(text);
+    const int from = std::clamp(selectionEnd, 0, length);
+    const int next = separators.empty() ? -1 : FirstSeparator(text, from, separators);
+    const int leftLength = next >= 0 ? next : length;
+    const int prev = LastSeparator(text, leftLength, separators);
+
+    FieldPosition position;
+    if (prev < 0)
+        position = next < 0 ? FieldPosition::Only : FieldPosition::First;
+    else
+        position = next < 0 ? FieldPosition::Last : FieldPosition::Middle;
+    return {prev + 1, leftLength, prev, next, position};
+}
+
+std::string_view FindFieldPattern(std::string_view pattern, FieldPosition position,
+                                  std::string_view separators)
+{
+    const int g = FirstSeparator(pattern, 0, separators);
+    switch (position) {
+    case FieldPosition::First:
+        return g > 0 ? pattern.substr(0, g) : std::string_view();
+    case FieldPosition::Middle: {
+        if (g <= 0)
+            return {};
+        const int h = FirstSeparator(pattern, g + 1, separators);
+        return h >= 0 ? pattern.substr(g + 1, h - (g + 1)) : std::string_view();
+    }
+    case FieldPosition::Last:
+    case FieldPosition::Only: {
+        const int r = LastSeparator(pattern, Length(pattern), separators);
+        return r >= 0 ? pattern.substr(r + 1, Length(pattern) - (r + 1)) : std::string_view();
+    }
+    }
+    return {};
+}
+
+FieldLimits LimitsForPattern(std::string_view fieldPattern)
+{
+    const std::size_t n = fieldPattern.size();
+    const char c = n > 0 ? fieldPattern[0] : '\0';
+    if (c == 'd' || c == 'D')
+        return {1, 31, n == 2 ? 2 : 0};
+    if (c == 'y' || c == 'Y') {
+        if (n == 1)
+            return {0, 9, 0};
+        if (n == 2)
+            return {0, 99, 2};
+        if (n == 4)
+            return {0, 9999, 4};
+        // Our choice for a year of 3 or 5+ letters: it steps through the
+        // years a user expects, written without padding.
+        return {0, 9999, 0};
+    }
+    // Month, anything else, and no pattern field at all.
+    if (n == 0)
+        return {1, 12, 2};
+    return {1, 12, n == 2 ? 2 : 0};
+}
+
+std::string FormatFieldValue(int value, int width)
+{
+    // The magnitude in unsigned arithmetic: -INT_MIN does not fit an int.
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+
+    const std::string sign = value < 0 ? "-" : "";
+    const int padding = width - static_cast<int>(sign.size() + digits.size());
+    return sign + std::string(std::max(padding, 0), '0') + digits;
+}
+
+int LeadingInteger(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulated as a magnitude that stops growing past INT_MAX + 1, so the
+    // sum cannot overflow however many digits follow.
+    const std::int64_t limit = static_cast<std::int64_t>(INT_MAX) + 1;
+    std::int64_t magnitude = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        magnitude = std::min(magnitude * 10 + (text[i] - '0'), limit);
+
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+int CurrentFieldValue(std::string_view text, const FieldSpan& field)
+{
+    const int end = std::clamp(field.end, 0, Length(text));
+    const int start = std::clamp(field.start, 0, end);
+    if (start < end)
+        return LeadingInteger(text.substr(start, end - start));
+    return LeadingInteger(text.substr(0, end));
+}
+
+int StepValue(int value, bool up, const FieldLimits& limits)
+{
+    const std::int64_t stepped = static_cast<std::int64_t>(value) + (up ? 1 : -1);
+    if (stepped < limits.minimum)
+        return limits.maximum;
+    if (stepped > limits.maximum)
+        return limits.minimum;
+    return static_cast<int>(stepped);
+}
+
+StepResult StepField(std::string_view text, int selStart, int selEnd, bool up,
+                     std::string_view validChars, char localeSeparator,
+                     std::string_view shortDatePattern)
+{
+    const int length = Length(text);
+    const int selectionEnd = std::max(std::clamp(selStart, 0, length), std::clamp(selEnd, 0, length));
+
+    const std::string separators = BuildSeparatorSet(validChars, localeSeparator);
+    const FieldSpan field = FindField(text, selectionEnd, separators);
+    const FieldLimits limits =
+        LimitsForPattern(FindFieldPattern(shortDatePattern, field.position, separators));
+    std::string replacement =
+        FormatFieldValue(StepValue(CurrentFieldValue(text, field), up, limits), limits.width);
+
+    std::string newText;
+    newText.append(text.substr(0, field.start));
+    newText.append(replacement);
+    newText.append(text.substr(field.end));
+
+    const int newSelEnd = field.start + static_cast<int>(replacement.size());
+    return {field, std::move(replacement), std::move(newText), field.start, newSelEnd};
+}
+
+} // namespace FieldStepping

@@ -1,0 +1,100 @@
+// Arrow-key stepping of the date field under the caret, worked out on the
+// edit's text alone: which characters separate fields, which field holds the
+// caret, what kind of field the short-date pattern has in that position, and
+// the field's next value. No window is involved; the edit's key handler
+// sends the selection and replacement messages from these results.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace FieldStepping {
+
+// Where a field stands among the separators of its text.
+enum class FieldPosition
+{
+    First,  // a separator after it, none before
+    Middle, // separators on both sides
+    Last,   // a separator before it, none after
+    Only    // no separator at all
+};
+
+// The field under the caret: text positions [start, end). The text up to
+// end (the text before the next separator, or all of it) is the "left"
+// part from which an empty field takes its value.
+struct FieldSpan
+{
+    int start;
+    int end;
+    int prev; // the separator before the field, -1 when none
+    int next; // the separator after the field, -1 when none
+    FieldPosition position;
+};
+
+// Limits of a field and the zero-padded width its value is written with:
+// 0, 2 or 4 for printf's "%0d", "%02d" and "%04d".
+struct FieldLimits
+{
+    int minimum;
+    int maximum;
+    int width;
+};
+
+// One step: select `field` in the old text, replace it with `replacement`.
+// The text then reads `newText`; unless the date range pulls the date back,
+// [newSelStart, newSelEnd) (the replacement) is the selection to restore.
+struct StepResult
+{
+    FieldSpan field;
+    std::string replacement;
+    std::string newText;
+    int newSelStart;
+    int newSelEnd;
+};
+
+// The characters that separate fields. With no valid characters set, the
+// locale's date separator alone ('\0' stands for an empty separator, which
+// gives no separators); otherwise the valid characters less the digits, in
+// their order.
+std::string BuildSeparatorSet(std::string_view validChars, char localeSeparator);
+
+// The field holding selectionEnd (clamped into [0, text length]). A caret
+// right before a separator belongs to the field on its left.
+FieldSpan FindField(std::string_view text, int selectionEnd, std::string_view separators);
+
+// The pattern's field for a field in this position: the first field, the
+// second for any middle field, the last for last and only. A view into
+// pattern; empty when the pattern has no such field.
+std::string_view FindFieldPattern(std::string_view pattern, FieldPosition position,
+                                  std::string_view separators);
+
+// Day (d, D), year (y, Y) or anything else, which steps like a month. An
+// empty pattern field gives the month's limits.
+FieldLimits LimitsForPattern(std::string_view fieldPattern);
+
+// The value as printf's "%0<width>d" writes it: at least width characters,
+// zeros between the sign and the digits.
+std::string FormatFieldValue(int value, int width);
+
+// The C run time's atoi: leading white space, an optional sign, the digits
+// up to the first non-digit; 0 when there are none. A value beyond the int
+// range gives INT_MAX or INT_MIN, as the Windows C run time answers.
+int LeadingInteger(std::string_view text);
+
+// The field's number; an empty field reads the number at the start of the
+// text (the leading integer of the text up to the field's end).
+int CurrentFieldValue(std::string_view text, const FieldSpan& field);
+
+// value + 1 or value - 1, then wrapped: below the minimum gives the maximum,
+// above the maximum the minimum. Computed without overflow, so INT_MAX
+// stepped up is above any maximum and gives the minimum.
+int StepValue(int value, bool up, const FieldLimits& limits);
+
+// All of the above for one key press. The selection is clamped into
+// [0, text length] and put in order first; the field is the one holding the
+// selection's end.
+StepResult StepField(std::string_view text, int selStart, int selEnd, bool up,
+                     std::string_view validChars, char localeSeparator,
+                     std::string_view shortDatePattern);
+
+} // namespace FieldStepping
