@@ -7,6 +7,8 @@ set -euo pipefail
 
 packages=(
   cmake make g++ googletest
+  # clang with its sanitizer and libFuzzer run-times builds the fuzz target.
+  clang libclang-rt-14-dev
   g++-mingw-w64-i686
   # fonts-wine is only a recommendation of Wine, but without it Wine has no
   # Tahoma and no Marlett (the glyphs of arrows and caption buttons).
