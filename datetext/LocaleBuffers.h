@@ -1,0 +1,12 @@
+// The user's date separator and short-date pattern, shared by every edit
+// child in the process and refilled from the locale on request.
+#pragma once
+
+// Only the first character is used. "/" until the first successful read.
+extern char g_szDateSeparator[4];
+// Such as M/d/yyyy or d.M.yyyy. Empty until the first successful read.
+extern char g_szShortDatePattern[80];
+
+// Each leaves its buffer as it was when the locale query fails.
+void ReadDateSeparator();
+void ReadShortDatePattern();
