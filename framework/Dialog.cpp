@@ -46,9 +46,20 @@ HWND CDialog::CreateFromTemplate(HWND hWndParent)
     return m_hWnd;
 }
 
+// A modal dialog without a parent of its own is owned by the application's
+// main window, which it disables while it runs.
+HWND CDialog::GetModalOwner() const
+{
+    if (m_pParentWnd != nullptr)
+        return m_pParentWnd->m_hWnd;
+    const CWinApp* app = AfxGetApp();
+    const CWnd* pMainWnd = app != nullptr ? app->m_pMainWnd : nullptr;
+    return pMainWnd != nullptr && pMainWnd != this ? pMainWnd->m_hWnd : nullptr;
+}
+
 INT_PTR CDialog::DoModal()
 {
-    const HWND hWndParent = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr;
+    const HWND hWndParent = GetModalOwner();
     const bool disableParent = hWndParent != nullptr && ::IsWindowEnabled(hWndParent);
     if (disableParent)
         ::EnableWindow(hWndParent, FALSE);

@@ -22,7 +22,8 @@ public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 
     // Runs the dialog until EndDialog; returns its result, -1 when the
-    // dialog could not be created.
+    // dialog could not be created. Without a parent, the application's main
+    // window (if it is another window) owns the dialog and is disabled.
     virtual INT_PTR DoModal();
     // Creates the dialog modeless (it stays until destroyed).
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
@@ -41,6 +42,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    HWND GetModalOwner() const;
     HWND CreateFromTemplate(HWND hWndParent);
     LRESULT OnInitDialogMessage(WPARAM wParam, LPARAM lParam);
     void OnOKCommand() { OnOK(); }

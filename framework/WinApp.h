@@ -5,6 +5,10 @@
 
 class CWnd;
 
+// The standard help command, handled by CWinApp::OnHelp where a message map
+// routes it.
+inline constexpr UINT ID_HELP = 0xE146; // 57670
+
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
 

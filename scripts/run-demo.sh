@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and runs the demo under Wine. With a usable
 # display it returns when the demo is closed. Without one it runs the demo
-# on its own virtual display, saves a screenshot as
-# build/screenshots/demo.png, closes the demo and prints the file's path.
+# on its own virtual display, saves a screenshot of the dialog as
+# build/screenshots/demo.png, closes the dialog and prints the file's path.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -52,7 +52,23 @@ for (( tries = 0; ; tries++ )); do
 done
 sleep 1  # let the window paint before the picture is taken
 
+# The picture shows the dialog alone, with the frame Wine draws for it.
 shot=$root/build/screenshots/demo.png
 mkdir -p "$(dirname "$shot")"
-xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot"
+geometry=$(xwininfo -name "$title")
+field() { awk -v key="$1" -F: '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$geometry"; }
+xwd -root -silent | xwdtopnm 2>/dev/null |
+  pnmcut -left "$(field 'Absolute upper-left X')" -top "$(field 'Absolute upper-left Y')" \
+    -width "$(field 'Width')" -height "$(field 'Height')" | pnmtopng >"$shot"
+
+# Close the dialog as its close button would (WM_CLOSE), and let the
+# program end by itself.
+wine taskkill /im "$(basename "$demo")" >>"$log" 2>&1 || true
+for (( tries = 0; tries < 100; tries++ )); do
+  kill -0 "$demo_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$demo_pid" 2>/dev/null; then
+  echo "run-demo.sh: the demo did not end after its dialog was closed, see $log" >&2
+fi
 echo "$shot"

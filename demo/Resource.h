@@ -1,0 +1,19 @@
+// Resource and control ids of the demo; read by the resource compiler too.
+#pragma once
+
+#define IDM_ABOUTBOX 0x0010
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDD_TEMPICORDEMO_DIALOG 102
+#define IDR_MAINFRAME 128
+#define IDB_DROPDOWN 130
+#define IDB_DROPDOWN_DISABLED 131
+
+#define IDC_DATETIMEPICKER1 1000
+#define IDC_NOTIFICATIONS 1001
+#define IDC_CLEAR 1002
+#define IDC_VALID 1004
+#define IDC_VALIDCHARSONLY 1005
+#define IDC_DEFAULTCHARS 1006
+#define IDC_SPECIFIEDCHARS 1007
+#define IDC_VALIDCHARS 1008
