@@ -24,6 +24,10 @@ bool GrabScreen(int& width, int& height, std::vector<std::uint8_t>& rgb)
     bmi.bmiHeader.biBitCount = 24;
     bmi.bmiHeader.biCompression = BI_RGB;
 
+    // What windows drew reaches the display when their thread next waits for
+    // messages; a wait that returns at once is enough and dispatches nothing.
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+
     const HDC hDCScreen = GetDC(nullptr);
     void* bits = nullptr;
     const HBITMAP hBitmap = CreateDIBSection(hDCScreen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);

@@ -196,6 +196,7 @@ bool ReadPngPixel(const std::string& path, int x, int y, int& width, int& height
 TEST(Screenshot, HoldsWhatIsOnTheScreen)
 {
     RecordingParent parent;
+    PumpUntilIdle(); // its own painting is done
     {
         RECT client = {};
         parent.GetClientRect(&client);
