@@ -99,6 +99,8 @@ protected:
     void NotifyParent(NMHDR* pHeader, int nCode) const;
     // A fresh 10-point "Marlett" for the button's arrow glyph.
     void GiveButtonMarlettFont(BOOL bRedraw);
+    // Takes the image out of the button and deletes it (the control owns it).
+    void ReleaseButtonImage();
 
     DECLARE_MESSAGE_MAP()
 

@@ -60,6 +60,8 @@ CTempicor::CTempicor()
 CTempicor::~CTempicor()
 {
     delete m_pEdit;
+    // An object destroyed before its window never sees its own WM_DESTROY.
+    ReleaseButtonImage();
     delete m_pButton;
     delete m_pCalendar;
     delete m_pMinDate;
@@ -199,11 +201,9 @@ void CTempicor::OnDestroy()
 {
     // The button's image and font belong to the control: free them while the
     // button still holds them.
-    if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr) {
-        if (HBITMAP hOld = m_pButton->SetBitmap(nullptr))
-            DeleteObject(hOld);
+    ReleaseButtonImage();
+    if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr)
         m_pButton->SetFont(nullptr, FALSE);
-    }
     if (m_hButtonFont != nullptr) {
         DeleteObject(m_hButtonFont);
         m_hButtonFont = nullptr;

@@ -159,7 +159,12 @@ LRESULT CTempicor::OnGetMonthCal()
 {
     if (m_pCalendar != nullptr)
         return reinterpret_cast<LRESULT>(GetPopupMonthCal());
-    return Default();
+    // Some pickers hand out their month calendar while it is hidden; only a
+    // calendar that is dropped down counts as open.
+    const HWND hWndMonthCal = reinterpret_cast<HWND>(Default());
+    return hWndMonthCal != nullptr && ::IsWindowVisible(hWndMonthCal)
+               ? reinterpret_cast<LRESULT>(hWndMonthCal)
+               : 0;
 }
 
 LRESULT CTempicor::OnSetMcFont(WPARAM wParam, LPARAM lParam)

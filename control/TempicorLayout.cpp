@@ -1,0 +1,227 @@
+// CTempicor: keeps the children in step with the control: their places on
+// WM_SIZE, the client inset that goes with the bitmap border, the two
+// read-only modes, the enabled state, and where the focus goes.
+#include "Tempicor.h"
+
+#include "ChildLayout.h"
+#include "Gdi.h"
+#include "Probes.h"
+#include "TempicorButton.h"
+#include "TempicorEditCtrl.h"
+#include "ThemeApi.h"
+
+namespace {
+
+// The control's style bit for the style-driven read-only mode (ES_READONLY's value).
+constexpr DWORD kReadOnlyStyle = 0x0800;
+// The "DATEPICKER" part whose content rectangle holds the picker's text.
+constexpr int kDatePickerBorderPart = 2; // DP_DATEBORDER
+// The picker's own idea of its face; the record is the Vista-sized one.
+constexpr UINT kPickerInfoSize = 56;
+static_assert(sizeof(DATETIMEPICKERINFO) == kPickerInfoSize);
+
+bool HasWindow(const CWnd* pWnd)
+{
+    return pWnd != nullptr && pWnd->m_hWnd != nullptr;
+}
+
+RECT ToRect(const LayoutRect& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+LayoutRect ToLayoutRect(const RECT& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+ControlLook CurrentLook()
+{
+    if (!theThemeApi.IsThemed())
+        return ControlLook::Classic;
+    return IsVistaOrLater() ? ControlLook::ThemedVista : ControlLook::ThemedBeforeVista;
+}
+
+// The themed picker's content rectangle and its own button's width, as its
+// default processing and the visual style give them; none when either fails.
+std::optional<PickerFace> QueryPickerFace(CWnd& ctrl, int cx, int cy)
+{
+    DATETIMEPICKERINFO info = {};
+    info.cbSize = kPickerInfoSize;
+    ctrl.DefWindowProc(DTM_GETDATETIMEPICKERINFO, 0, reinterpret_cast<LPARAM>(&info));
+
+    if (theThemeApi.m_pfnOpenThemeData == nullptr)
+        return std::nullopt;
+    const HTHEME hTheme = theThemeApi.m_pfnOpenThemeData(ctrl.m_hWnd, L"DATEPICKER");
+    if (hTheme == nullptr)
+        return std::nullopt;
+
+    std::optional<PickerFace> face;
+    if (theThemeApi.m_pfnGetThemeBackgroundContentRect != nullptr) {
+        RECT rect = {0, 0, cx, cy};
+        CClientDC dc(ctrl.m_hWnd);
+        if (theThemeApi.m_pfnGetThemeBackgroundContentRect(hTheme, dc, kDatePickerBorderPart, 0,
+                                                           &rect, &rect) == S_OK) {
+            face = PickerFace{ToLayoutRect(rect), info.rcButton.right - info.rcButton.left};
+        }
+    }
+    if (theThemeApi.m_pfnCloseThemeData != nullptr)
+        theThemeApi.m_pfnCloseThemeData(hTheme);
+    return face;
+}
+
+} // namespace
+
+void CTempicor::OnSize(UINT, int cx, int cy)
+{
+    Default();
+    if (cx == 0 || cy == 0)
+        return;
+
+    const ControlLook look = CurrentLook();
+    std::optional<PickerFace> pickerFace;
+    if (look == ControlLook::ThemedVista)
+        pickerFace = QueryPickerFace(*this, cx, cy);
+
+    // Measured with the font the platform's device context starts with.
+    SIZE text = {};
+    {
+        CClientDC dc(m_hWnd);
+        GetTextExtentPoint32A(dc, "0123456789:/", 12, &text);
+    }
+
+    const ChildPlacement placement = PlaceChildren(look, cx, cy, text.cy, pickerFace);
+    if (HasWindow(m_pEdit))
+        m_pEdit->MoveWindow(ToRect(placement.edit), TRUE);
+    if (HasWindow(m_pButton))
+        m_pButton->MoveWindow(ToRect(placement.button), TRUE);
+}
+
+void CTempicor::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
+{
+    Default();
+    // Goes with the WS_BORDER that a bitmap brings in the themed look before
+    // Vista, and with the edit child's own 2-pixel inset in that case.
+    if (m_nIDBitmap != 0 && theThemeApi.IsThemed() && !IsVistaOrLater())
+        InflateRect(&lpncsp->rgrc[0], 2, 2);
+}
+
+void CTempicor::OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    // Not passed to the picker class, which could alter the proposed style;
+    // the WM_STYLECHANGED that follows still reaches it.
+    if (nStyleType != GWL_STYLE)
+        return;
+    const DWORD oldStyle = lpStyleStruct->styleOld;
+    const DWORD newStyle = lpStyleStruct->styleNew;
+
+    // The edit child's ES_RIGHT follows DTS_RIGHTALIGN of the new style (the
+    // old rule took bit 0x0002 of the two styles, which is ES_RIGHT's value
+    // but not DTS_RIGHTALIGN's, and so toggled an unrelated bit). The popup
+    // keeps the side chosen at creation.
+    if (((oldStyle ^ newStyle) & DTS_RIGHTALIGN) != 0 && HasWindow(m_pEdit)) {
+        if (newStyle & DTS_RIGHTALIGN)
+            m_pEdit->ModifyStyle(0, ES_RIGHT);
+        else
+            m_pEdit->ModifyStyle(ES_RIGHT, 0);
+    }
+
+    if (!m_bReadOnlyStyle && (newStyle & kReadOnlyStyle) != 0)
+        ApplyReadOnlyStyle(TRUE);
+    else if (m_bReadOnlyStyle && (newStyle & kReadOnlyStyle) == 0)
+        ApplyReadOnlyStyle(FALSE);
+}
+
+void CTempicor::SetReadOnly(BOOL bReadOnly)
+{
+    m_bReadOnly = bReadOnly;
+    // Before the edit child exists the mode is only remembered; WM_CREATE
+    // applies it.
+    if (!HasWindow(m_pEdit))
+        return;
+    if (m_bReadOnlyStyle || m_bDisabled)
+        return;
+    // Changing ES_READONLY re-creates the edit child's window.
+    if (bReadOnly)
+        m_pEdit->ModifyStyle(0, ES_READONLY);
+    else
+        m_pEdit->ModifyStyle(ES_READONLY, 0);
+    m_pEdit->m_bReadOnly = m_bReadOnly;
+}
+
+void CTempicor::ApplyReadOnlyStyle(BOOL bOn)
+{
+    const BOOL bWasOn = m_bReadOnlyStyle;
+    m_bReadOnlyStyle = bOn;
+    if (m_bDisabled)
+        return;
+
+    if (bOn && !bWasOn) {
+        // The style-driven mode wins; the read-only mode is kept for later.
+        const BOOL bReadOnly = m_bReadOnly;
+        m_bReadOnlyStyle = FALSE;
+        SetReadOnly(FALSE);
+        m_bReadOnlyStyle = TRUE;
+        m_bReadOnly = bReadOnly;
+        if (HasWindow(m_pEdit))
+            m_pEdit->ModifyStyle(0, ES_READONLY);
+        // OnEnable disables the button and, in this mode, leaves it so.
+        EnableWindow(FALSE);
+        EnableWindow(TRUE);
+    } else if (!bOn && bWasOn) {
+        EnableWindow(FALSE);
+        EnableWindow(TRUE);
+        if (!m_bReadOnly && HasWindow(m_pEdit))
+            m_pEdit->ModifyStyle(ES_READONLY, 0);
+        // Bring back the read-only mode that was set meanwhile.
+        const BOOL bReadOnly = m_bReadOnly;
+        m_bReadOnly = FALSE;
+        SetReadOnly(bReadOnly);
+    }
+    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+}
+
+void CTempicor::OnEnable(BOOL bEnable)
+{
+    m_bDisabled = !bEnable;
+    if (!bEnable || !m_bReadOnlyStyle) {
+        Default();
+        if (HasWindow(m_pButton))
+            m_pButton->EnableWindow(bEnable);
+    }
+    if (HasWindow(m_pEdit)) {
+        m_pEdit->EnableWindow(bEnable);
+        if (bEnable && !m_bReadOnlyStyle && !m_bReadOnly)
+            m_pEdit->ModifyStyle(ES_READONLY, 0);
+    }
+    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+}
+
+void CTempicor::OnSetFocus(HWND)
+{
+    Default();
+    // A disabled button (style-driven mode) cannot take the focus; the edit
+    // child takes it then, so the picker's own hidden fields never get keys.
+    if (m_bReadOnly && HasWindow(m_pButton) && m_pButton->IsWindowEnabled()) {
+        m_pButton->SetFocus();
+        return;
+    }
+    if (HasWindow(m_pEdit)) {
+        m_pEdit->SetFocus();
+        m_pEdit->SendMessage(EM_SETSEL, 0, -1);
+        m_pEdit->SendMessage(EM_SCROLLCARET);
+    }
+}
+
+BOOL CTempicor::OnReflectKillFocus(NMHDR*, LRESULT* pResult)
+{
+    // Focus that only moved into the edit child has not left the control.
+    *pResult = 0;
+    return HasWindow(m_pEdit) && GetFocus() == m_pEdit->m_hWnd;
+}
+
+void CTempicor::OnCancelMode()
+{
+    Default();
+    CloseCalendar(FALSE);
+}

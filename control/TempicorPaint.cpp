@@ -1,0 +1,119 @@
+// CTempicor: the drop-down button's bitmaps, and the control's own painting
+// of a drop-down part with the bitmap when the picker's button serves.
+#include "Tempicor.h"
+
+#include "ChildLayout.h"
+#include "Gdi.h"
+#include "TempicorButton.h"
+#include "ThemeApi.h"
+
+namespace {
+
+constexpr DWORD kBitmapStyles = BS_BITMAP | BS_CENTER;
+// "COMBOBOX" drop-down part and its states.
+constexpr int kDropDownButtonPart = 1; // CP_DROPDOWNBUTTON
+constexpr int kStateNormal = 1;        // CBXS_NORMAL
+constexpr int kStateHot = 2;           // CBXS_HOT
+constexpr int kStatePressed = 3;       // CBXS_PRESSED
+constexpr int kStateDisabled = 4;      // CBXS_DISABLED
+
+LayoutRect ToLayoutRect(const RECT& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+} // namespace
+
+void CTempicor::ReleaseButtonImage()
+{
+    if (m_pButton == nullptr || m_pButton->m_hWnd == nullptr)
+        return;
+    if (const HBITMAP hOld = m_pButton->SetBitmap(nullptr))
+        DeleteObject(hOld);
+}
+
+BOOL CTempicor::SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled)
+{
+    m_nIDBitmapDisabled = nIDBitmapDisabled;
+    m_nIDBitmap = nIDBitmap;
+    if (m_pButton == nullptr || m_pButton->m_hWnd == nullptr)
+        return TRUE;
+
+    if (nIDBitmap == 0) {
+        m_pButton->ModifyStyle(kBitmapStyles, 0);
+        ReleaseButtonImage();
+        if (theThemeApi.IsThemed())
+            ModifyStyle(WS_BORDER, 0, SWP_FRAMECHANGED);
+        return TRUE;
+    }
+
+    const UINT nID = !m_pButton->IsWindowEnabled() && m_nIDBitmapDisabled != 0
+                         ? m_nIDBitmapDisabled
+                         : m_nIDBitmap;
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(nID))
+        return FALSE;
+    m_pButton->ModifyStyle(0, kBitmapStyles);
+    // The button holds the only handle of its image; the control frees it.
+    if (const HBITMAP hOld = m_pButton->SetBitmap(bitmap.Detach()))
+        DeleteObject(hOld);
+    if (theThemeApi.IsThemed())
+        ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+    return TRUE;
+}
+
+void CTempicor::OnPaint()
+{
+    Default();
+    // Only the picker's own drop-down button (no button child) gets the
+    // bitmap painted over it, on every paint.
+    if (m_nIDBitmap == 0 || m_pButton != nullptr)
+        return;
+    CClientDC dc(m_hWnd);
+
+    DATETIMEPICKERINFO info = {};
+    info.cbSize = sizeof info;
+    DefWindowProc(DTM_GETDATETIMEPICKERINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const RECT rcButton = info.rcButton;
+    // A picker that tells no button rectangle (the message is Vista's) gives
+    // nothing to paint over; the bitmap would land on the edit child.
+    if (IsRectEmpty(&rcButton))
+        return;
+    const BOOL bDisabled = !IsWindowEnabled();
+
+    if (theThemeApi.IsThemed()) {
+        int nState = kStateNormal;
+        if (bDisabled) {
+            nState = kStateDisabled;
+        } else if (SendMessage(DTM_GETMONTHCAL) != 0) {
+            nState = kStatePressed;
+        } else {
+            POINT cursor = {};
+            GetCursorPos(&cursor);
+            ::ScreenToClient(m_hWnd, &cursor);
+            if (PtInRect(&rcButton, cursor))
+                nState = kStateHot;
+        }
+        if (theThemeApi.m_pfnOpenThemeData != nullptr) {
+            const HTHEME hTheme = theThemeApi.m_pfnOpenThemeData(m_hWnd, L"COMBOBOX");
+            if (theThemeApi.m_pfnDrawThemeBackground != nullptr)
+                theThemeApi.m_pfnDrawThemeBackground(hTheme, dc, kDropDownButtonPart, nState,
+                                                     &rcButton, nullptr);
+            if (theThemeApi.m_pfnCloseThemeData != nullptr)
+                theThemeApi.m_pfnCloseThemeData(hTheme);
+        }
+    } else {
+        RECT frame = rcButton;
+        DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH);
+    }
+
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(bDisabled && m_nIDBitmapDisabled != 0 ? m_nIDBitmapDisabled
+                                                                  : m_nIDBitmap))
+        return;
+    BITMAP bm;
+    bitmap.GetBitmap(&bm);
+    const LayoutRect place = CenterImage(ToLayoutRect(rcButton), bm.bmWidth, bm.bmHeight);
+    CMemoryDC memory(dc, bitmap);
+    BitBlt(dc, place.left, place.top, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
+}
