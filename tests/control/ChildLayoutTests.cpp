@@ -1,0 +1,97 @@
+// Where the edit child and the button go for each look, and where a button
+// bitmap lands.
+#include "ChildLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+// Found by the failure messages through the argument's namespace.
+std::ostream& operator<<(std::ostream& os, const LayoutRect& r)
+{
+    return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+namespace {
+
+struct PlacementCase {
+    const char* name;
+    ControlLook look;
+    int cx, cy, textHeight;
+    std::optional<PickerFace> face;
+    LayoutRect edit;
+    LayoutRect button;
+};
+
+// A themed picker face: content inset by 2, its own button 17 pixels wide.
+const PickerFace kFace{{2, 2, 118, 20}, 17};
+
+const PlacementCase kPlacements[] = {
+    {"ClassicSquareButtonAtTheRight", ControlLook::Classic, 120, 22, 16, {},
+     {0, 2, 98, 18}, {98, 0, 120, 22}},
+    {"ThemedBeforeVistaNarrowButtonEditOneIn", ControlLook::ThemedBeforeVista, 120, 22, 16, {},
+     {1, 2, 104, 18}, {104, 0, 120, 22}},
+    {"VistaEditInContentLeavesPickerButtonFree", ControlLook::ThemedVista, 120, 22, 16, kFace,
+     {2, 4, 101, 20}, {98, 0, 120, 22}},
+    {"VistaWithoutFaceKeepsWholeWidth", ControlLook::ThemedVista, 120, 22, 16, {},
+     {0, 2, 120, 18}, {98, 0, 120, 22}},
+    // A face from a failed query is not passed; the other looks ignore one.
+    {"ClassicIgnoresAFace", ControlLook::Classic, 120, 22, 16, kFace,
+     {0, 2, 98, 18}, {98, 0, 120, 22}},
+    // Spare height 7: three pixels above the text, four below.
+    {"OddSpareHeightLeansDown", ControlLook::Classic, 100, 24, 16, {},
+     {0, 3, 76, 19}, {76, 0, 100, 24}},
+    // A control lower than its text: (12 - 16 - 1) / 2 truncates to -2.
+    {"LowControlOffsetTruncatesTowardZero", ControlLook::Classic, 60, 12, 16, {},
+     {0, -2, 48, 14}, {48, 0, 60, 12}},
+    // Narrower than high: the square button reaches past the left edge.
+    {"NarrowClassicButtonOverhangs", ControlLook::Classic, 10, 22, 16, {},
+     {0, 2, -12, 18}, {-12, 0, 10, 22}},
+};
+
+class Placement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, EditAndButtonRectangles)
+{
+    const PlacementCase& c = GetParam();
+    const ChildPlacement p = PlaceChildren(c.look, c.cx, c.cy, c.textHeight, c.face);
+    EXPECT_EQ(p.edit, c.edit);
+    EXPECT_EQ(p.button, c.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, Placement, testing::ValuesIn(kPlacements),
+                         [](const testing::TestParamInfo<PlacementCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct CenterCase {
+    const char* name;
+    LayoutRect frame;
+    int width, height;
+    LayoutRect expected;
+};
+
+const CenterCase kCenters[] = {
+    // The picker's button rectangle with the 13 x 12 drop-down bitmap.
+    {"PickerButton", {104, 2, 121, 22}, 13, 12, {106, 6, 119, 18}},
+    {"EvenFrameEvenImage", {0, 0, 20, 20}, 10, 10, {5, 5, 15, 15}},
+    {"ImageLargerThanFrame", {10, 10, 14, 14}, 13, 12, {6, 6, 19, 18}},
+    // Halves truncate toward zero on their own: (-5 + 0) / 2 is -2, not -3.
+    {"NegativeCoordinatesTruncateTowardZero", {-5, -5, 0, 0}, 3, 3, {-3, -3, 0, 0}},
+};
+
+class Center : public testing::TestWithParam<CenterCase> {};
+
+TEST_P(Center, ImageRectangle)
+{
+    const CenterCase& c = GetParam();
+    EXPECT_EQ(CenterImage(c.frame, c.width, c.height), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmaps, Center, testing::ValuesIn(kCenters),
+                         [](const testing::TestParamInfo<CenterCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
