@@ -2,6 +2,8 @@
 // children made in WM_CREATE, and destruction.
 #include "Tempicor.h"
 
+#include <utility>
+
 #include "Gdi.h"
 #include "Probes.h"
 #include "TempicorButton.h"
@@ -59,11 +61,14 @@ CTempicor::CTempicor()
 
 CTempicor::~CTempicor()
 {
-    delete m_pEdit;
+    // Destroying a child's window sends the control messages (the focus
+    // comes back to it, for one): each pointer is cleared before its object
+    // goes, so that no handler meets a deleted child.
+    delete std::exchange(m_pEdit, nullptr);
     // An object destroyed before its window never sees its own WM_DESTROY.
     ReleaseButtonImage();
-    delete m_pButton;
-    delete m_pCalendar;
+    delete std::exchange(m_pButton, nullptr);
+    delete std::exchange(m_pCalendar, nullptr);
     delete m_pMinDate;
     delete m_pMaxDate;
     ReleaseCapture();
@@ -153,15 +158,17 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!IsNativeDropDownMode())
         m_pButton = new CTempicorButton;
 
+    // The children are always visible: they show and hide with the control,
+    // and nothing would show them if a control created hidden is shown later.
     const DWORD style = static_cast<DWORD>(lpCreateStruct->style);
     const RECT empty = {};
-    const DWORD editStyle = (style & (WS_VISIBLE | WS_DISABLED | ES_NOHIDESEL | ES_OEMCONVERT |
-                                      ES_READONLY | ES_WANTRETURN | ES_NUMBER)) |
-                            WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL;
+    const DWORD editStyle = (style & (WS_DISABLED | ES_NOHIDESEL | ES_OEMCONVERT | ES_READONLY |
+                                      ES_WANTRETURN | ES_NUMBER)) |
+                            WS_VISIBLE | WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL;
     if (!m_pEdit->Create(editStyle, empty, this, kEditId))
         return -1;
     if (m_pButton != nullptr) {
-        const DWORD buttonStyle = (style & (WS_VISIBLE | WS_DISABLED)) | WS_CHILD |
+        const DWORD buttonStyle = (style & WS_DISABLED) | WS_VISIBLE | WS_CHILD |
                                   WS_CLIPSIBLINGS |
                                   (theThemeApi.IsThemed() ? BS_OWNERDRAW : BS_PUSHBUTTON);
         if (!m_pButton->Create("6", buttonStyle, empty, this, kButtonId))
@@ -228,12 +235,28 @@ BOOL CTempicor::RecreateEditWindow(CWnd* pWnd, LPVOID lpParam)
     const HFONT hFont = pWnd->GetFont();
     const HWND hWndPrev = ::GetWindow(pWnd->m_hWnd, GW_HWNDPREV);
     const CString text = pWnd->GetWindowText();
+    const bool bHadFocus = GetFocus() == pWnd->m_hWnd;
 
+    // A focused window that is hidden on its way out hands the focus to its
+    // parent, and the control would hand it straight back to the dying
+    // window. Without WS_VISIBLE it goes quietly; the new window takes the
+    // focus below.
+    if (bHadFocus)
+        SetWindowLongA(pWnd->m_hWnd, GWL_STYLE, static_cast<LONG>(dwStyle & ~WS_VISIBLE));
     pWnd->DestroyWindow();
-    if (!pWnd->CreateEx(dwExStyle, "EDIT", text, dwStyle, rect, hWndParent, nID, lpParam))
+    // A window name of 32767 characters or more makes the creation fail:
+    // such a text goes in afterwards.
+    constexpr int kMaxCreationText = 32766;
+    const bool bTextAtCreation = text.GetLength() <= kMaxCreationText;
+    if (!pWnd->CreateEx(dwExStyle, "EDIT", bTextAtCreation ? text.GetString() : "", dwStyle, rect,
+                        hWndParent, nID, lpParam))
         return FALSE;
+    if (!bTextAtCreation)
+        pWnd->SetWindowText(text);
     pWnd->SetFont(hFont, TRUE);
     pWnd->SetWindowPos(InsertAfter(hWndPrev), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (bHadFocus)
+        pWnd->SetFocus();
     return TRUE;
 }
 

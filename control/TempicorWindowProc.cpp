@@ -8,8 +8,12 @@
 LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // A template window that has not been re-created yet handles no message
-    // itself: the pending re-creation comes first.
-    if (m_pEdit == nullptr && m_hWnd != nullptr && DispatchPendingRecreate() &&
+    // itself: the pending re-creation comes first. Except its own
+    // destruction (its dialog is going away before the re-creation ran): a
+    // new window would go down with the dialog, and the rest of the
+    // destruction would reach the new window instead of the old one.
+    const bool bBeingDestroyed = message == WM_DESTROY || message == WM_NCDESTROY;
+    if (m_pEdit == nullptr && m_hWnd != nullptr && !bBeingDestroyed && DispatchPendingRecreate() &&
         message == WM_SHOWWINDOW) {
         ShowWindow(wParam != 0 ? SW_SHOW : SW_HIDE);
         return CDateTimeCtrl::WindowProc(message, wParam, lParam);

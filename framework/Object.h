@@ -39,11 +39,10 @@ public:                                                                        \
 
 // Checked down-cast: null unless the object is of that class or derived from it.
 template <class T>
-T* DynamicDowncast(CObject* pObject)
+T* DynamicDowncast(const CRuntimeClass* pClass, CObject* pObject)
 {
-    return pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(T))
-               ? static_cast<T*>(pObject)
-               : nullptr;
+    return pObject != nullptr && pObject->IsKindOf(pClass) ? static_cast<T*>(pObject) : nullptr;
 }
 
-#define DYNAMIC_DOWNCAST(theClass, pObject) DynamicDowncast<theClass>(pObject)
+#define DYNAMIC_DOWNCAST(theClass, pObject)                                    \
+    DynamicDowncast<theClass>(RUNTIME_CLASS(theClass), pObject)

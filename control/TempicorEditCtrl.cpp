@@ -1,0 +1,195 @@
+// The edit child: the character filter and the date change notification
+// after each accepted character, the picker-like look in read-only mode,
+// the focus notification, the locale refresh, the re-creation when its
+// read-only style flips, and Esc/Enter for an open calendar.
+#include "TempicorEditCtrl.h"
+
+#include "DateText.h"
+#include "LocaleBuffers.h"
+#include "Probes.h"
+#include "ThemeApi.h"
+
+BEGIN_MESSAGE_MAP(CTempicor::CTempicorEditCtrl, CEdit)
+    ON_WM_GETDLGCODE()
+    ON_WM_SETCURSOR()
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_SETTINGCHANGE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_STYLECHANGED()
+    ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+namespace {
+
+bool IsNativeDropDownLook()
+{
+    return theThemeApi.IsThemed() && IsVistaOrLater();
+}
+
+} // namespace
+
+CTempicor::CTempicorEditCtrl::CTempicorEditCtrl()
+{
+    ReadDateSeparator();
+    ReadShortDatePattern();
+}
+
+CTempicor::CTempicorEditCtrl::~CTempicorEditCtrl() = default;
+
+CTempicor* CTempicor::CTempicorEditCtrl::GetControl() const
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CTempicor, CWnd::FromHandlePermanent(GetParent()));
+}
+
+void CTempicor::CTempicorEditCtrl::SetValidCharsOnly(BOOL bOn)
+{
+    m_bValidCharsOnly = bOn;
+}
+
+void CTempicor::CTempicorEditCtrl::SetValidChars(LPCSTR pszChars)
+{
+    m_strValidChars = pszChars; // null gives the empty set
+}
+
+void CTempicor::CTempicorEditCtrl::OnChar(UINT nChar, UINT, UINT)
+{
+    if (m_bValidCharsOnly && nChar >= 32) {
+        bool bAllowed = false;
+        if (m_strValidChars.IsEmpty())
+            bAllowed = (nChar >= '0' && nChar <= '9') ||
+                       nChar == static_cast<unsigned char>(g_szDateSeparator[0]);
+        else
+            // The set is a string of single bytes; a double-byte character
+            // (nChar above 0xFF) is never in it, whatever its trail byte.
+            bAllowed = nChar <= 0xFF && m_strValidChars.Find(static_cast<char>(nChar)) >= 0;
+        if (!bAllowed) {
+            MessageBeep(MB_ICONWARNING);
+            return;
+        }
+    }
+    Default();
+    NotifyDateTimeChange();
+}
+
+void CTempicor::CTempicorEditCtrl::NotifyDateTimeChange()
+{
+    CTempicor* pControl = GetControl();
+    if (pControl == nullptr)
+        return;
+    const HWND hWndDialog = pControl->GetParent();
+    if (hWndDialog == nullptr)
+        return;
+
+    const COleDateTime date = ParseDateText(GetWindowText());
+    NMDATETIMECHANGE change = {};
+    if (date.GetStatus() == COleDateTime::valid)
+        change.st = DateToSystemTime(date);
+    // GDT_VALID even for a text that is not a date; parents that need to
+    // know ask IsValidDateString.
+    change.dwFlags = GDT_VALID;
+    change.nmhdr.hwndFrom = pControl->m_hWnd;
+    change.nmhdr.idFrom = static_cast<UINT_PTR>(pControl->GetDlgCtrlID());
+    change.nmhdr.code = static_cast<UINT>(DTN_DATETIMECHANGE);
+    ::SendMessageA(hWndDialog, WM_NOTIFY, change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&change));
+}
+
+UINT CTempicor::CTempicorEditCtrl::OnGetDlgCode()
+{
+    if (m_bReadOnly)
+        return DLGC_STATIC;
+    return static_cast<UINT>(Default());
+}
+
+BOOL CTempicor::CTempicorEditCtrl::OnSetCursor(HWND, UINT nHitTest, UINT)
+{
+    if (m_bReadOnly && nHitTest == HTCLIENT) {
+        ::SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512))); // IDC_ARROW
+        return TRUE;
+    }
+    return static_cast<BOOL>(Default());
+}
+
+HBRUSH CTempicor::CTempicorEditCtrl::CtlColor(HDC hDC, UINT)
+{
+    // Read-only mode keeps the white field of a normal picker.
+    if (m_bReadOnly && IsWindowEnabled()) {
+        SetBkColor(hDC, GetSysColor(COLOR_WINDOW));
+        return GetSysColorBrush(COLOR_WINDOW);
+    }
+    return nullptr;
+}
+
+void CTempicor::CTempicorEditCtrl::OnSettingChange(UINT, LPCSTR lpszSection)
+{
+    // The pattern keeps the value the last constructor read.
+    if (lpszSection != nullptr && lstrcmpiA(lpszSection, "intl") == 0)
+        ReadDateSeparator();
+    Default();
+}
+
+void CTempicor::CTempicorEditCtrl::OnKillFocus(HWND hWndNew)
+{
+    if (CTempicor* pControl = GetControl()) {
+        const HWND hWndMonthCal = reinterpret_cast<HWND>(pControl->SendMessage(DTM_GETMONTHCAL));
+        const bool bStaysInside =
+            hWndNew == pControl->m_hWnd || (hWndMonthCal != nullptr && hWndNew == hWndMonthCal);
+        const HWND hWndDialog = pControl->GetParent();
+        if (!bStaysInside && hWndDialog != nullptr) {
+            NMHDR header = {};
+            header.hwndFrom = pControl->m_hWnd;
+            header.idFrom = static_cast<UINT_PTR>(pControl->GetDlgCtrlID());
+            header.code = static_cast<UINT>(NM_KILLFOCUS);
+            ::SendMessageA(hWndDialog, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+        }
+    }
+    Default();
+}
+
+void CTempicor::CTempicorEditCtrl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
+{
+    Default();
+    // Inset that goes with the control's border in the themed look before
+    // Vista with a button bitmap.
+    const CTempicor* pControl = GetControl();
+    if (pControl != nullptr && pControl->m_nIDBitmap != 0 && theThemeApi.IsThemed() &&
+        !IsVistaOrLater())
+        InflateRect(&lpncsp->rgrc[0], -2, -2);
+}
+
+void CTempicor::CTempicorEditCtrl::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    // An edit window ignores a later change of ES_READONLY, so the window is
+    // replaced. This window is gone once the call returns: nothing after it
+    // may use the old handle, and the message is not passed on (Default
+    // would now reach the new window).
+    if (nStyleType == GWL_STYLE && ((lpStyleStruct->styleOld ^ lpStyleStruct->styleNew) & ES_READONLY))
+        CTempicor::RecreateEditWindow(this, nullptr);
+}
+
+BOOL CTempicor::CTempicorEditCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_ESCAPE && pMsg->wParam != VK_RETURN))
+        return CEdit::PreTranslateMessage(pMsg);
+
+    if (IsNativeDropDownLook()) {
+        // The picker's own calendar is open: its keyboard handling closes it.
+        auto* pPicker = DYNAMIC_DOWNCAST(CDateTimeCtrl, CWnd::FromHandlePermanent(GetParent()));
+        if (pPicker != nullptr && pPicker->SendMessage(DTM_GETMONTHCAL) != 0) {
+            pPicker->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+            return TRUE;
+        }
+        return CEdit::PreTranslateMessage(pMsg);
+    }
+
+    // A nonzero answer: an open calendar was closed and the key is used up.
+    const WPARAM bCancel = pMsg->wParam == VK_ESCAPE ? 1 : 0;
+    if (CTempicor* pControl = GetControl()) {
+        if (pControl->SendMessage(UWM_CLOSECALENDAR, bCancel, 0) != 0)
+            return TRUE;
+    }
+    return CEdit::PreTranslateMessage(pMsg);
+}

@@ -1,0 +1,589 @@
+// The two ways a CTempicor window comes into being: bound to a dialog
+// template's picker (then re-created once as a window of its own) or made by
+// Create. Real windows under Wine; what the dialog receives is recorded.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DateText.h"
+#include "DialogHostedControl.h"
+#include "Input.h"
+#include "LookOverride.h"
+#include "Pump.h"
+#include "Recording.h"
+#include "Tempicor.h"
+#include "TempicorButton.h"
+#include "TempicorEditCtrl.h"
+#include "TestDialogIds.h"
+#include "ThemeApi.h"
+
+namespace {
+
+// Counts, on this thread, the UWM_RECREATE messages taken from the queue
+// and the picker windows created, for as long as it lives.
+class RecreationWatch {
+public:
+    RecreationWatch()
+        : m_hGetMsg(SetWindowsHookExA(WH_GETMESSAGE, &GetMsgProc, nullptr, GetCurrentThreadId())),
+          m_hCbt(SetWindowsHookExA(WH_CBT, &CbtProc, nullptr, GetCurrentThreadId()))
+    {
+        s_pActive = this;
+    }
+    ~RecreationWatch()
+    {
+        s_pActive = nullptr;
+        UnhookWindowsHookEx(m_hGetMsg);
+        UnhookWindowsHookEx(m_hCbt);
+    }
+    RecreationWatch(const RecreationWatch&) = delete;
+    RecreationWatch& operator=(const RecreationWatch&) = delete;
+
+    int recreateMessages = 0;
+    int pickersCreated = 0;
+
+private:
+    static LRESULT CALLBACK GetMsgProc(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* msg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActive != nullptr &&
+            msg->message == UWM_RECREATE)
+            ++s_pActive->recreateMessages;
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static LRESULT CALLBACK CbtProc(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_CREATEWND && s_pActive != nullptr) {
+            const CREATESTRUCTA* cs = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+            if (!IS_INTRESOURCE(cs->lpszClass) && lstrcmpiA(cs->lpszClass, DATETIMEPICK_CLASSA) == 0)
+                ++s_pActive->pickersCreated;
+        }
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static inline RecreationWatch* s_pActive = nullptr;
+    HHOOK m_hGetMsg;
+    HHOOK m_hCbt;
+};
+
+// What the re-creation must carry over from the template window.
+struct WindowFacts {
+    UINT id = 0;
+    RECT rect = {}; // in the parent's client coordinates
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HFONT font = nullptr;
+    HWND prev = nullptr;
+    HWND next = nullptr;
+};
+
+WindowFacts FactsOf(HWND hWnd)
+{
+    WindowFacts facts;
+    facts.id = static_cast<UINT>(GetDlgCtrlID(hWnd));
+    GetWindowRect(hWnd, &facts.rect);
+    MapWindowPoints(nullptr, GetParent(hWnd), reinterpret_cast<LPPOINT>(&facts.rect), 2);
+    facts.style = static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE));
+    facts.exStyle = static_cast<DWORD>(GetWindowLongA(hWnd, GWL_EXSTYLE));
+    facts.font = reinterpret_cast<HFONT>(SendMessageA(hWnd, WM_GETFONT, 0, 0));
+    facts.prev = GetWindow(hWnd, GW_HWNDPREV);
+    facts.next = GetWindow(hWnd, GW_HWNDNEXT);
+    return facts;
+}
+
+void ExpectSameFacts(const WindowFacts& want, const WindowFacts& got)
+{
+    EXPECT_EQ(got.id, want.id);
+    EXPECT_TRUE(EqualRect(&got.rect, &want.rect))
+        << "(" << got.rect.left << "," << got.rect.top << ")-(" << got.rect.right << ","
+        << got.rect.bottom << ") instead of (" << want.rect.left << "," << want.rect.top << ")-("
+        << want.rect.right << "," << want.rect.bottom << ")";
+    EXPECT_EQ(got.style, want.style) << std::hex << (got.style ^ want.style);
+    EXPECT_EQ(got.exStyle, want.exStyle) << std::hex << (got.exStyle ^ want.exStyle);
+    EXPECT_EQ(got.font, want.font);
+    EXPECT_EQ(got.prev, want.prev);
+    EXPECT_EQ(got.next, want.next);
+}
+
+std::string ClassOf(HWND hWnd)
+{
+    char name[64] = "";
+    GetClassNameA(hWnd, name, sizeof name);
+    return name;
+}
+
+// Class names compare without regard to case ("Edit", "EDIT").
+bool IsOfClass(HWND hWnd, const char* pszClass)
+{
+    return lstrcmpiA(ClassOf(hWnd).c_str(), pszClass) == 0;
+}
+
+std::string TextOf(HWND hWnd)
+{
+    char text[256] = "";
+    GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+std::vector<HWND> ChildrenOf(HWND hWnd)
+{
+    std::vector<HWND> children;
+    for (HWND h = GetWindow(hWnd, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+        children.push_back(h);
+    return children;
+}
+
+// A template picker that answers WM_GETFONT with a chosen font (or none),
+// put under the control's own subclassing before it is bound.
+struct FontReportingPicker {
+    static inline HFONT s_hReported = nullptr;
+    static inline WNDPROC s_pfnPicker = nullptr;
+
+    static void Install(HWND hWnd, HFONT hFont)
+    {
+        s_hReported = hFont;
+        s_pfnPicker = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+    }
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_GETFONT)
+            return reinterpret_cast<LRESULT>(s_hReported);
+        return CallWindowProcA(s_pfnPicker, hWnd, message, wParam, lParam);
+    }
+};
+
+class OwnFont {
+public:
+    OwnFont()
+        : m_hFont(CreateFontA(-19, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Tahoma"))
+    {
+    }
+    ~OwnFont() { DeleteObject(m_hFont); }
+    OwnFont(const OwnFont&) = delete;
+    OwnFont& operator=(const OwnFont&) = delete;
+    operator HFONT() const { return m_hFont; }
+
+private:
+    HFONT m_hFont;
+};
+
+SYSTEMTIME Day(WORD year, WORD month, WORD day)
+{
+    SYSTEMTIME st = {};
+    st.wYear = year;
+    st.wMonth = month;
+    st.wDay = day;
+    return st;
+}
+
+std::string ShortDate(WORD year, WORD month, WORD day)
+{
+    return std::string(FormatDateText(DateFromSystemTime(Day(year, month, day))));
+}
+
+// ---------------------------------------------------------------------------
+// Path B: from a dialog template
+
+struct TemplateSetup {
+    const char* name;
+    // Run on the bare template window; returns the font the control must end with.
+    std::function<HFONT(HWND hWndTemplate, HWND hWndDialog, HFONT hOwnFont)> setUp;
+};
+
+TEST(TemplateControl, IsRecreatedOnceAndKeepsItsPlaceStyleFontAndTabPosition)
+{
+    OwnFont ownFont;
+    const TemplateSetup setups[] = {
+        {"as the template made it",
+         [](HWND hWnd, HWND, HFONT) {
+             return reinterpret_cast<HFONT>(SendMessageA(hWnd, WM_GETFONT, 0, 0));
+         }},
+        {"moved after the edit in the z-order, with a font of its own",
+         [](HWND hWnd, HWND hWndDialog, HFONT hOwnFont) {
+             SetWindowPos(hWnd, GetDlgItem(hWndDialog, IDC_TEST_EDIT), 0, 0, 0, 0,
+                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+             FontReportingPicker::Install(hWnd, hOwnFont);
+             return hOwnFont;
+         }},
+        {"without a font of its own: the dialog's",
+         [](HWND hWnd, HWND hWndDialog, HFONT) {
+             FontReportingPicker::Install(hWnd, nullptr);
+             return reinterpret_cast<HFONT>(SendMessageA(hWndDialog, WM_GETFONT, 0, 0));
+         }},
+    };
+    for (const TemplateSetup& setup : setups) {
+        SCOPED_TRACE(setup.name);
+        RecreationWatch watch;
+        DialogHostedControl host;
+        WindowFacts want;
+        host.beforeBind = [&](HWND hWnd) {
+            // A date in the template window is not carried over.
+            const SYSTEMTIME st = Day(2008, 3, 15);
+            SendMessageA(hWnd, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+            const HFONT hWantFont = setup.setUp(hWnd, host.dialog.m_hWnd, ownFont);
+            want = FactsOf(hWnd);
+            want.font = hWantFont;
+            watch.pickersCreated = 0;
+        };
+        ASSERT_TRUE(host.Open());
+
+        EXPECT_EQ(watch.recreateMessages, 1);
+        EXPECT_EQ(watch.pickersCreated, 1);
+        EXPECT_NE(host.control.m_hWnd, host.hWndTemplate);
+        EXPECT_FALSE(IsWindow(host.hWndTemplate));
+        EXPECT_EQ(host.dialog.GetDlgItem(IDC_TEST_PICKER), host.control.m_hWnd);
+        ExpectSameFacts(want, FactsOf(host.control.m_hWnd));
+
+        const HWND hWndEdit = host.Edit();
+        ASSERT_NE(hWndEdit, nullptr);
+        EXPECT_EQ(hWndEdit, host.control.m_pEdit->m_hWnd);
+        EXPECT_TRUE(IsOfClass(hWndEdit, "EDIT"));
+        EXPECT_EQ(TextOf(hWndEdit), "");
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(hWndEdit, WM_GETFONT, 0, 0)), want.font);
+        SYSTEMTIME st = {};
+        EXPECT_EQ(host.control.SendMessage(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)),
+                  GDT_NONE);
+    }
+}
+
+TEST(TemplateControl, MessageSentBeforeTheRecreationIsHandledByTheNewControl)
+{
+    const SYSTEMTIME march15 = Day(2008, 3, 15);
+    struct Case {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::string wantText;
+    };
+    const Case cases[] = {
+        {"DTM_SETSYSTEMTIME", DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&march15),
+         ShortDate(2008, 3, 15)},
+        {"WM_SETTEXT", WM_SETTEXT, 0, reinterpret_cast<LPARAM>("not a date"), "not a date"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecreationWatch watch;
+        DialogHostedControl host;
+        LRESULT result = 0;
+        host.onInitDialog = [&] {
+            result = ::SendMessageA(host.control.m_hWnd, c.message, c.wParam, c.lParam);
+        };
+        ASSERT_TRUE(host.Open());
+
+        EXPECT_EQ(result, TRUE);
+        EXPECT_EQ(watch.recreateMessages, 1);
+        EXPECT_NE(host.control.m_hWnd, host.hWndTemplate);
+        EXPECT_EQ(TextOf(host.Edit()), c.wantText);
+        // The change was reported by the new window, in the new window's name.
+        const NotificationLog changes = host.dialog.log.From(IDC_TEST_PICKER);
+        bool bChangeFromNew = false;
+        for (const Notification& n : changes.Entries())
+            bChangeFromNew |= n.message == WM_COMMAND && n.code == EN_CHANGE &&
+                              n.sender == host.control.m_hWnd;
+        EXPECT_TRUE(bChangeFromNew);
+    }
+}
+
+TEST(TemplateControl, ShowWindowArrivingFirstShowsOrHidesTheNewWindow)
+{
+    struct Case {
+        const char* name;
+        bool bTemplateVisible;
+        int nCmdShow;
+        bool bWantVisible;
+    };
+    const Case cases[] = {
+        {"hidden template shown", false, SW_SHOW, true},
+        {"visible template hidden", true, SW_HIDE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecreationWatch watch;
+        DialogHostedControl host;
+        host.beforeBind = [&](HWND hWnd) { ShowWindow(hWnd, c.bTemplateVisible ? SW_SHOW : SW_HIDE); };
+        host.onInitDialog = [&] { ::ShowWindow(host.control.m_hWnd, c.nCmdShow); };
+        ASSERT_TRUE(host.Open());
+
+        EXPECT_EQ(watch.recreateMessages, 1);
+        EXPECT_NE(host.control.m_hWnd, host.hWndTemplate);
+        EXPECT_EQ(IsWindowVisible(host.control.m_hWnd) != FALSE, c.bWantVisible);
+        EXPECT_EQ(IsWindowVisible(host.Edit()) != FALSE, c.bWantVisible);
+    }
+}
+
+// Binds the template picker as a window that is no tab stop, so that the
+// dialog's initial focus sends it nothing and it stays bare until a test
+// sends it a message or the queue is pumped.
+void BindQuietly(DialogHostedControl& host)
+{
+    host.dialog.onDataExchange = [&host](CDataExchange* pDX) {
+        host.hWndTemplate = pDX->m_pDlgWnd->GetDlgItem(IDC_TEST_PICKER);
+        SetWindowLongA(host.hWndTemplate, GWL_STYLE,
+                       GetWindowLongA(host.hWndTemplate, GWL_STYLE) & ~WS_TABSTOP);
+        DDX_Control(pDX, IDC_TEST_PICKER, host.control);
+    };
+}
+
+TEST(TemplateControl, KeepsTheFocusTheTemplateHad)
+{
+    struct Case {
+        const char* name;
+        bool bFocusDuringInitialisation;
+    };
+    const Case cases[] = {
+        {"focused before the dialog's initial focus", true},
+        {"focused once the dialog is up", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogHostedControl host;
+        if (c.bFocusDuringInitialisation) {
+            host.beforeBind = [](HWND hWnd) { SetFocus(hWnd); };
+            ASSERT_TRUE(host.Open());
+        } else {
+            BindQuietly(host);
+            ASSERT_TRUE(host.dialog.Create());
+            ASSERT_EQ(host.control.m_pEdit, nullptr);
+            // The focus message itself is the first the control gets.
+            SetFocus(host.hWndTemplate);
+            PumpUntilIdle();
+        }
+        ASSERT_NE(host.control.m_hWnd, host.hWndTemplate);
+        const HWND hWndFocus = GetFocus();
+        EXPECT_TRUE(hWndFocus == host.control.m_hWnd || IsChild(host.control.m_hWnd, hWndFocus))
+            << "focus on a " << ClassOf(hWndFocus) << " window";
+    }
+}
+
+TEST(TemplateControl, FilterSetDuringInitialisationFiltersTheFirstTypedCharacter)
+{
+    DialogHostedControl host;
+    host.onInitDialog = [&] {
+        host.control.SetValidCharsOnly(TRUE);
+        host.control.SetValidChars("12");
+    };
+    ASSERT_TRUE(host.Open());
+    SetFocus(host.Edit());
+    PumpUntilIdle();
+    host.dialog.log.Clear();
+
+    TypeText("3");
+    EXPECT_EQ(TextOf(host.Edit()), "");
+    EXPECT_TRUE(host.dialog.log.Matches({}));
+
+    TypeText("1");
+    EXPECT_EQ(TextOf(host.Edit()), "1");
+}
+
+TEST(TemplateControl, WhoseDialogGoesBeforeTheRecreationMakesNoNewWindow)
+{
+    DialogHostedControl host;
+    BindQuietly(host);
+    ASSERT_TRUE(host.dialog.Create());
+    ASSERT_EQ(host.control.m_pEdit, nullptr) << "re-created before the test could destroy it";
+
+    RecreationWatch watch;
+    host.dialog.DestroyWindow();
+    PumpUntilIdle();
+    EXPECT_EQ(watch.pickersCreated, 0);
+    EXPECT_EQ(watch.recreateMessages, 0);
+    EXPECT_EQ(host.control.m_hWnd, nullptr);
+    EXPECT_EQ(host.control.m_pEdit, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Path A: Create, and what both paths do with the styles
+
+struct StyleCase {
+    const char* name;
+    DWORD dwLowStyle;
+    bool bWantRightAlign;
+    bool bWantReadOnlyEdit;
+};
+
+constexpr DWORD kReadOnlyStyle = 0x0800;
+
+const StyleCase kStyleCases[] = {
+    {"no option", 0, false, false},
+    {"DTS_UPDOWN", DTS_UPDOWN, false, false},
+    {"DTS_SHOWNONE", DTS_SHOWNONE, false, false},
+    {"DTS_APPCANPARSE", DTS_APPCANPARSE, false, false},
+    {"DTS_TIMEFORMAT", DTS_TIMEFORMAT, false, false},
+    {"DTS_LONGDATEFORMAT", DTS_LONGDATEFORMAT, false, false},
+    {"DTS_RIGHTALIGN", DTS_RIGHTALIGN, true, false},
+    {"read-only bit", kReadOnlyStyle, false, true},
+};
+
+// The picker's own creation made no children of its own (an up-down
+// control, a check box): only the edit child and the button are there, and
+// the text is still a short date.
+void ExpectOwnChildrenOnly(CTempicor& control, const StyleCase& c)
+{
+    const std::vector<HWND> children = ChildrenOf(control.m_hWnd);
+    ASSERT_EQ(children.size(), 2u);
+    const HWND hWndEdit = GetDlgItem(control.m_hWnd, CTempicor::kEditId);
+    const HWND hWndButton = GetDlgItem(control.m_hWnd, CTempicor::kButtonId);
+    EXPECT_TRUE(IsOfClass(hWndEdit, "EDIT"));
+    EXPECT_TRUE(IsOfClass(hWndButton, "BUTTON"));
+    EXPECT_EQ(control.m_bRightAlign != FALSE, c.bWantRightAlign);
+    EXPECT_EQ((GetWindowLongA(hWndEdit, GWL_STYLE) & ES_READONLY) != 0, c.bWantReadOnlyEdit);
+    EXPECT_EQ(GetWindowLongA(hWndEdit, GWL_STYLE) & ES_RIGHT, 0);
+
+    const SYSTEMTIME st = Day(2008, 12, 13);
+    EXPECT_TRUE(control.SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st)));
+    EXPECT_EQ(TextOf(GetDlgItem(control.m_hWnd, CTempicor::kEditId)), ShortDate(2008, 12, 13));
+}
+
+TEST(CreatedControl, IsNeverRecreatedAndIgnoresThePickerStyleOptions)
+{
+    for (const StyleCase& c : kStyleCases) {
+        SCOPED_TRACE(c.name);
+        RecreationWatch watch;
+        RecordingParent parent;
+        CTempicor control;
+        ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | c.dwLowStyle,
+                                   {10, 10, 130, 32}, &parent, 1234));
+        const HWND hWndCreated = control.m_hWnd;
+        PumpUntilIdle();
+
+        EXPECT_EQ(watch.recreateMessages, 0);
+        EXPECT_EQ(watch.pickersCreated, 1);
+        EXPECT_EQ(control.m_hWnd, hWndCreated);
+        EXPECT_EQ(GetDlgCtrlID(control.m_hWnd), 1234);
+        ExpectOwnChildrenOnly(control, c);
+    }
+}
+
+TEST(TemplateControl, IgnoresThePickerStyleOptions)
+{
+    for (const StyleCase& c : kStyleCases) {
+        SCOPED_TRACE(c.name);
+        DialogHostedControl host;
+        // The picker refuses DTS_SHOWNONE after its creation: the template
+        // window is replaced by a bare picker made with the style.
+        host.beforeBind = [&](HWND hWnd) {
+            const WindowFacts facts = FactsOf(hWnd);
+            DestroyWindow(hWnd);
+            CreateWindowExA(facts.exStyle, DATETIMEPICK_CLASSA, nullptr, facts.style | c.dwLowStyle,
+                            facts.rect.left, facts.rect.top, facts.rect.right - facts.rect.left,
+                            facts.rect.bottom - facts.rect.top, host.dialog.m_hWnd,
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_TEST_PICKER)),
+                            GetModuleHandleA(nullptr), nullptr);
+        };
+        ASSERT_TRUE(host.Open());
+        EXPECT_EQ(host.control.GetStyle() & (0xFF | kReadOnlyStyle), c.dwLowStyle);
+        ExpectOwnChildrenOnly(host.control, c);
+    }
+}
+
+TEST(CreatedControl, ButtonIsAMarlettArrowOwnerDrawnOnlyWhenThemed)
+{
+    struct Case {
+        const char* name;
+        bool bThemed;
+        bool bVista;
+        bool bWantButton;
+        LONG wantType;
+    };
+    const Case cases[] = {
+        {"classic", false, true, true, BS_PUSHBUTTON},
+        {"classic before Vista", false, false, true, BS_PUSHBUTTON},
+        {"themed before Vista", true, false, true, BS_OWNERDRAW},
+        {"themed on Vista: the picker's own button", true, true, false, 0},
+    };
+    OwnFont ownFont;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LookOverride look(c.bThemed, c.bVista);
+        RecordingParent parent;
+        CTempicor control;
+        ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE, {10, 10, 130, 32}, &parent, 1234));
+        PumpUntilIdle();
+        // Whatever font the control gets, the arrow keeps its own.
+        control.SetFont(ownFont, TRUE);
+
+        const HWND hWndButton = GetDlgItem(control.m_hWnd, CTempicor::kButtonId);
+        EXPECT_EQ(control.m_pButton != nullptr, c.bWantButton);
+        EXPECT_EQ(hWndButton != nullptr, c.bWantButton);
+        if (!c.bWantButton)
+            continue;
+        EXPECT_TRUE(IsOfClass(hWndButton, "BUTTON"));
+        EXPECT_EQ(TextOf(hWndButton), "6");
+        EXPECT_EQ(GetWindowLongA(hWndButton, GWL_STYLE) & BS_TYPEMASK, c.wantType);
+
+        LOGFONTA lf = {};
+        const auto hFont = reinterpret_cast<HFONT>(SendMessageA(hWndButton, WM_GETFONT, 0, 0));
+        ASSERT_NE(GetObjectA(hFont, sizeof lf, &lf), 0);
+        EXPECT_STREQ(lf.lfFaceName, "Marlett");
+        const HDC hDC = GetDC(nullptr);
+        EXPECT_EQ(lf.lfHeight, -MulDiv(10, GetDeviceCaps(hDC, LOGPIXELSY), 72));
+        ReleaseDC(nullptr, hDC);
+    }
+}
+
+TEST(CreatedControl, CreatedHiddenShowsItsChildrenWhenShown)
+{
+    RecordingParent parent;
+    CTempicor control;
+    ASSERT_TRUE(control.Create(WS_CHILD, {10, 10, 130, 32}, &parent, 1234));
+    PumpUntilIdle();
+    control.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(control.m_hWnd, CTempicor::kEditId)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(control.m_hWnd, CTempicor::kButtonId)));
+}
+
+// ---------------------------------------------------------------------------
+// Destruction
+
+// Watches the messages that reach a control while it is deleted: does the
+// control still point at a child whose window is already gone?
+struct DeletionWatch {
+    static inline CTempicor* s_pControl = nullptr;
+    static inline HWND s_hWndEdit = nullptr;
+    static inline WNDPROC s_pfnPrevious = nullptr;
+    static inline bool s_bWindowGoing = false;
+    static inline int s_nStale = 0;
+
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        // From its WM_DESTROY on the object is down to its window part.
+        if (message == WM_DESTROY)
+            s_bWindowGoing = true;
+        if (!s_bWindowGoing && s_pControl->m_pEdit != nullptr && !IsWindow(s_hWndEdit))
+            ++s_nStale;
+        return CallWindowProcA(s_pfnPrevious, hWnd, message, wParam, lParam);
+    }
+};
+
+TEST(Destruction, HandlersNeverSeeAChildObjectThatIsGone)
+{
+    RecordingParent parent;
+    auto control = std::make_unique<CTempicor>();
+    ASSERT_TRUE(control->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, {10, 10, 130, 32}, &parent, 1234));
+    PumpUntilIdle();
+    // The button has the focus: when it goes, the focus passes to the
+    // control, whose handler looks at its children.
+    ASSERT_NE(control->m_pButton, nullptr);
+    SetFocus(control->m_pButton->m_hWnd);
+    DeletionWatch::s_pControl = control.get();
+    DeletionWatch::s_hWndEdit = control->m_pEdit->m_hWnd;
+    DeletionWatch::s_bWindowGoing = false;
+    DeletionWatch::s_nStale = 0;
+    DeletionWatch::s_pfnPrevious = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        control->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DeletionWatch::Proc)));
+
+    control.reset();
+    EXPECT_TRUE(DeletionWatch::s_bWindowGoing);
+    EXPECT_EQ(DeletionWatch::s_nStale, 0);
+}
+
+} // namespace
