@@ -27,6 +27,9 @@ public:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                         CCreateContext* pContext);
+    // Puts the popup back in front of every window on the display, without
+    // activating it.
+    void BringToFront();
 
     CTempicorMonthCalCtrl* m_pMonthCal = nullptr;
     CTempicor* m_pCtrl;

@@ -206,6 +206,10 @@ void CTempicor::GiveButtonMarlettFont(BOOL bRedraw)
 
 void CTempicor::OnDestroy()
 {
+    // An open popup is owned by the top-level window, not by the control:
+    // it would outlive the control's window, keeping the mouse capture.
+    delete m_pCalendar;
+    m_pCalendar = nullptr;
     // The button's image and font belong to the control: free them while the
     // button still holds them.
     ReleaseButtonImage();

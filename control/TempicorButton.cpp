@@ -1,0 +1,119 @@
+// The drop-down button: gives the focus back to the control after a click,
+// turns F4, Escape and Enter into the drop-down's commands, and draws its own
+// face with the visual style in the themed look.
+#include "TempicorButton.h"
+
+#include "Gdi.h"
+#include "TempicorCalendarWnd.h"
+#include "ThemeApi.h"
+
+namespace {
+
+// The "COMBOBOX" drop-down part and the states the face shows (no hot state).
+constexpr int kDropDownButtonPart = 1; // CP_DROPDOWNBUTTON
+constexpr int kStateNormal = 1;        // CBXS_NORMAL
+constexpr int kStatePressed = 3;       // CBXS_PRESSED
+constexpr int kStateDisabled = 4;      // CBXS_DISABLED
+
+// The block of the bitmap that the face shows, whatever the bitmap's size.
+constexpr int kBitmapBlock = 16;
+
+// The platform makes a focused push button a default one; only the
+// owner-drawn type is kept. In place: no frame change, no redraw.
+void ResetToPushButton(HWND hWnd)
+{
+    const auto style = static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE));
+    if ((style & BS_TYPEMASK) != BS_OWNERDRAW)
+        SetWindowLongA(hWnd, GWL_STYLE, static_cast<LONG>(style & ~BS_TYPEMASK));
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CTempicor::CTempicorButton, CButton)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_KEYDOWN()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+void CTempicor::CTempicorButton::OnLButtonDown(UINT, POINT)
+{
+    Default();
+    ResetToPushButton(m_hWnd);
+}
+
+void CTempicor::CTempicorButton::OnLButtonUp(UINT, POINT)
+{
+    // A completed click has toggled the popup by the time this returns.
+    Default();
+    ResetToPushButton(m_hWnd);
+    // The control passes it on to the edit child (or back here when read-only).
+    ::SetFocus(GetParent());
+    // Under X11 with no window manager, a window taking the focus raises its
+    // top-level window on the display, over the popup the click just opened.
+    auto* pControl = DYNAMIC_DOWNCAST(CTempicor, CWnd::FromHandlePermanent(GetParent()));
+    if (pControl != nullptr && pControl->m_pCalendar != nullptr)
+        pControl->m_pCalendar->BringToFront();
+}
+
+void CTempicor::CTempicorButton::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    Default();
+    if (nChar == VK_F4) {
+        ::PostMessageA(GetParent(), WM_COMMAND, MAKEWPARAM(kButtonId, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_hWnd));
+    }
+}
+
+BOOL CTempicor::CTempicorButton::PreTranslateMessage(MSG* pMsg)
+{
+    // Sent, not posted: the answer decides whether the key is used up.
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN)) {
+        const WPARAM bCancel = pMsg->wParam == VK_ESCAPE ? 1 : 0;
+        if (::SendMessageA(GetParent(), UWM_CLOSECALENDAR, bCancel, 0) != 0)
+            return TRUE;
+    }
+    return CButton::PreTranslateMessage(pMsg);
+}
+
+BOOL CTempicor::CTempicorButton::OnEraseBkgnd(HDC hDC)
+{
+    // The owner-drawn face covers everything; erasing first would flicker.
+    if (theThemeApi.IsThemed()) {
+        SelectObject(hDC, GetStockObject(NULL_BRUSH));
+        return TRUE;
+    }
+    return static_cast<BOOL>(Default());
+}
+
+void CTempicor::CTempicorButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    const HDC hDC = lpDrawItemStruct->hDC;
+    const HTHEME hTheme = theThemeApi.m_pfnOpenThemeData != nullptr
+                              ? theThemeApi.m_pfnOpenThemeData(m_hWnd, L"COMBOBOX")
+                              : nullptr;
+    int nState = kStateNormal;
+    if (GetState() & BST_PUSHED)
+        nState = kStatePressed;
+    else if (!IsWindowEnabled() && (GetStyle() & WS_DISABLED))
+        nState = kStateDisabled;
+    if (theThemeApi.m_pfnDrawThemeBackground != nullptr) {
+        theThemeApi.m_pfnDrawThemeBackground(hTheme, hDC, kDropDownButtonPart, nState,
+                                             &lpDrawItemStruct->rcItem, nullptr);
+    }
+    if (theThemeApi.m_pfnCloseThemeData != nullptr)
+        theThemeApi.m_pfnCloseThemeData(hTheme);
+
+    const HBITMAP hBitmap = GetBitmap();
+    if (hBitmap == nullptr)
+        return;
+    CMemoryDC memoryDC(hDC, hBitmap);
+    BITMAP bm = {};
+    GetObjectA(hBitmap, sizeof bm, &bm);
+    RECT client = {};
+    GetClientRect(&client);
+    // Centred by the bitmap's own size; each half truncates on its own.
+    const int x = (2 * client.right - kBitmapBlock) / 2 - bm.bmWidth / 2;
+    const int y = (client.top + client.bottom) / 2 - bm.bmHeight / 2;
+    BitBlt(hDC, x, y, kBitmapBlock, kBitmapBlock, memoryDC, 0, 0, SRCCOPY);
+}

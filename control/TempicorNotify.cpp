@@ -1,0 +1,75 @@
+// CTempicor: the drop-down command of the button and of F4, and the
+// notifications the control receives: the open calendar's selection becomes
+// the edit child's text and the parent's DTN_DATETIMECHANGE; the children's
+// own notifications and tooltip requests go on to the parent unchanged.
+#include "Tempicor.h"
+
+#include "DateText.h"
+#include "Probes.h"
+#include "TempicorEditCtrl.h"
+#include "ThemeApi.h"
+
+namespace {
+
+// TTN_GETDISPINFOA and TTN_GETDISPINFOW: answered by the parent, whoever asks.
+bool IsTooltipTextRequest(UINT code)
+{
+    return code == TTN_GETDISPINFOA || code == TTN_GETDISPINFOW;
+}
+
+} // namespace
+
+BOOL CTempicor::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // Each click of the button (or F4) toggles the popup, keeping the date.
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kButtonId) {
+        if (m_pCalendar != nullptr)
+            CloseCalendar(FALSE);
+        else
+            OpenCalendar();
+        return TRUE;
+    }
+    return CDateTimeCtrl::OnCommand(wParam, lParam);
+}
+
+BOOL CTempicor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    if (pHeader == nullptr)
+        return CDateTimeCtrl::OnNotify(wParam, lParam, pResult);
+
+    const auto hWndMonthCal = reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL));
+    if (hWndMonthCal != nullptr && pHeader->hwndFrom == hWndMonthCal) {
+        const UINT code = pHeader->code;
+        // Decided on every notification: our own popup drives the date only
+        // in the looks that have our own button.
+        const bool bOwnDropDown =
+            !(theThemeApi.IsThemed() && (IsVistaOrLater() || m_pButton == nullptr));
+        if (code == MCN_SELCHANGE || code == MCN_SELECT) {
+            const auto* pSelChange = reinterpret_cast<const NMSELCHANGE*>(pHeader);
+            if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+                m_pEdit->SetWindowText(FormatDateText(DateFromSystemTime(pSelChange->stSelStart)));
+            if (bOwnDropDown) {
+                NMDATETIMECHANGE change = {};
+                change.dwFlags = GDT_VALID;
+                change.st = pSelChange->stSelStart;
+                NotifyParent(&change.nmhdr, DTN_DATETIMECHANGE);
+                if (code == MCN_SELECT)
+                    CloseCalendar(FALSE);
+            }
+        }
+        if ((code == MCN_SELCHANGE || code == MCN_SELECT || code == MCN_GETDAYSTATE) &&
+            bOwnDropDown) {
+            *pResult = 0;
+            return TRUE;
+        }
+    }
+
+    const HWND hWndParent = GetParent();
+    const bool bFromChild = ::GetParent(pHeader->hwndFrom) == m_hWnd;
+    if ((bFromChild || IsTooltipTextRequest(pHeader->code)) && hWndParent != nullptr) {
+        *pResult = ::SendMessageA(hWndParent, WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), lParam);
+        return TRUE;
+    }
+    return CDateTimeCtrl::OnNotify(wParam, lParam, pResult);
+}
