@@ -143,10 +143,10 @@ BOOL CTempicor::CloseCalendar(BOOL bCancel)
         pCalendar->DestroyWindow();
     delete pCalendar;
 
-    if (m_pEdit->m_hWnd != nullptr)
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
         m_pEdit->SetFocus();
 
-    if (bCancel) {
+    if (bCancel && m_pEdit != nullptr) {
         // The edit child reports the change of text to the parent first.
         m_pEdit->SetWindowText(m_strDropDownText);
         NMDATETIMECHANGE change = {};

@@ -151,7 +151,13 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bReadOnlyStyle = bReadOnlyBit;
     if (dwFormatBits & DTS_RIGHTALIGN)
         m_bRightAlign = TRUE;
+    // No WM_ENABLE comes for a window created disabled; the read-only
+    // switches below must see it, or they would enable it.
+    m_bDisabled = (lpCreateStruct->style & WS_DISABLED) != 0;
 
+    // A window created again on the same object starts with new children.
+    delete std::exchange(m_pEdit, nullptr);
+    delete std::exchange(m_pButton, nullptr);
     m_pEdit = new CTempicorEditCtrl;
     m_pEdit->SetValidCharsOnly(m_bValidCharsOnly);
     m_pEdit->SetValidChars(m_strValidChars);
@@ -208,8 +214,7 @@ void CTempicor::OnDestroy()
 {
     // An open popup is owned by the top-level window, not by the control:
     // it would outlive the control's window, keeping the mouse capture.
-    delete m_pCalendar;
-    m_pCalendar = nullptr;
+    delete std::exchange(m_pCalendar, nullptr);
     // The button's image and font belong to the control: free them while the
     // button still holds them.
     ReleaseButtonImage();

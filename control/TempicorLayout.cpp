@@ -118,12 +118,13 @@ void CTempicor::OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
     // The edit child's ES_RIGHT follows DTS_RIGHTALIGN of the new style (the
     // old rule took bit 0x0002 of the two styles, which is ES_RIGHT's value
     // but not DTS_RIGHTALIGN's, and so toggled an unrelated bit). The popup
-    // keeps the side chosen at creation.
+    // keeps the side chosen at creation. An edit window reads its alignment
+    // only when it is created, so the new alignment needs a new window.
     if (((oldStyle ^ newStyle) & DTS_RIGHTALIGN) != 0 && HasWindow(m_pEdit)) {
-        if (newStyle & DTS_RIGHTALIGN)
-            m_pEdit->ModifyStyle(0, ES_RIGHT);
-        else
-            m_pEdit->ModifyStyle(ES_RIGHT, 0);
+        const BOOL bChanged = (newStyle & DTS_RIGHTALIGN) ? m_pEdit->ModifyStyle(0, ES_RIGHT)
+                                                          : m_pEdit->ModifyStyle(ES_RIGHT, 0);
+        if (bChanged)
+            RecreateEditWindow(m_pEdit, nullptr);
     }
 
     if (!m_bReadOnlyStyle && (newStyle & kReadOnlyStyle) != 0)

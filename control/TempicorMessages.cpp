@@ -123,8 +123,13 @@ LRESULT CTempicor::OnSetRange(WPARAM wFlags, const SYSTEMTIME* pRange)
         if (wFlags & GDTR_MAX)
             m_pMaxDate = new COleDateTime(DateFromSystemTime(pRange[1]));
     }
-    if (const HWND hWndMonthCal = reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL)))
-        ::SendMessageA(hWndMonthCal, MCM_SETRANGE, wFlags, reinterpret_cast<LPARAM>(pRange));
+    if (const HWND hWndMonthCal = reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL))) {
+        // Without limits the calendar's range is cleared; it must not read
+        // through a null array.
+        const SYSTEMTIME noLimits[2] = {};
+        ::SendMessageA(hWndMonthCal, MCM_SETRANGE, pRange != nullptr ? wFlags : 0,
+                       reinterpret_cast<LPARAM>(pRange != nullptr ? pRange : noLimits));
+    }
     return 0;
 }
 

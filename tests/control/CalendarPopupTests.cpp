@@ -1129,6 +1129,11 @@ TEST_F(CalendarPopup, MonthCalendarMessagesReachTheOpenCalendarAndTheStoredSetti
               GDTR_MIN | GDTR_MAX);
     EXPECT_EQ(Ymd(limits[0]), "2027-01-01");
     EXPECT_EQ(Ymd(limits[1]), "2027-12-31");
+    // No array clears the open calendar's range too, flags or not (the
+    // calendar itself would read through the null pointer).
+    control.SendMessage(DTM_SETRANGE, GDTR_MIN | GDTR_MAX, 0);
+    EXPECT_EQ(SendMessageA(MonthCal(), MCM_GETRANGE, 0, reinterpret_cast<LPARAM>(limits)), 0);
+    control.SendMessage(DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
 
     PressKey(VK_ESCAPE);
     ASSERT_EQ(Popup(), nullptr);

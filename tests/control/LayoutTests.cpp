@@ -298,6 +298,13 @@ TEST_P(Alignment, FollowsRightAlignOfTheNewStyle)
     const BOOL bRightAlign = control.m_bRightAlign;
     control.ModifyStyle(c.remove, c.add);
     EXPECT_EQ((control.m_pEdit->GetStyle() & ES_RIGHT) != 0, c.editRight);
+    // The edit really lays its text out on that side.
+    control.SetWindowText("1/2/2008");
+    RECT client;
+    control.m_pEdit->GetClientRect(&client);
+    const auto firstCharX =
+        static_cast<short>(LOWORD(control.m_pEdit->SendMessage(EM_POSFROMCHAR, 0)));
+    EXPECT_EQ(firstCharX > client.right / 4, c.editRight) << "first character at x " << firstCharX;
     EXPECT_EQ(control.m_bRightAlign, bRightAlign) << "the popup keeps its side";
 }
 

@@ -463,6 +463,29 @@ TEST(CreatedControl, IsNeverRecreatedAndIgnoresThePickerStyleOptions)
     }
 }
 
+// No WM_ENABLE comes for a window created disabled: the read-only style
+// must not enable it on the way, and enabling it later keeps the button
+// disabled while the style holds.
+TEST(CreatedControl, CreatedDisabledWithTheReadOnlyStyleStaysDisabled)
+{
+    RecordingParent parent;
+    CTempicor control;
+    ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED | 0x0800, {10, 10, 130, 32},
+                               &parent, 1234));
+    ASSERT_NE(control.m_pButton, nullptr);
+    EXPECT_FALSE(control.IsWindowEnabled());
+    EXPECT_TRUE(control.m_bDisabled);
+    EXPECT_FALSE(control.m_pEdit->IsWindowEnabled());
+    EXPECT_FALSE(control.m_pButton->IsWindowEnabled());
+    EXPECT_TRUE(control.m_pEdit->GetStyle() & ES_READONLY);
+
+    control.EnableWindow(TRUE);
+    EXPECT_TRUE(control.IsWindowEnabled());
+    EXPECT_TRUE(control.m_pEdit->IsWindowEnabled());
+    EXPECT_TRUE(control.m_pEdit->GetStyle() & ES_READONLY);
+    EXPECT_FALSE(control.m_pButton->IsWindowEnabled());
+}
+
 TEST(TemplateControl, IgnoresThePickerStyleOptions)
 {
     for (const StyleCase& c : kStyleCases) {
