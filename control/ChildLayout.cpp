@@ -11,7 +11,7 @@ ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int textHeight,
                              const std::optional<PickerFace>& pickerFace)
 {
     ChildPlacement placement;
-    LayoutRect& edit = placement.edit;
+    PlainRect& edit = placement.edit;
     edit = {0, 0, cx, cy};
     placement.button = {cx - cy, 0, cx, cy};
 
@@ -39,7 +39,7 @@ ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int textHeight,
     return placement;
 }
 
-LayoutRect CenterImage(const LayoutRect& frame, int width, int height)
+PlainRect CenterImage(const PlainRect& frame, int width, int height)
 {
     const int x = (frame.left + frame.right) / 2 - width / 2;
     const int y = (frame.top + frame.bottom) / 2 - height / 2;

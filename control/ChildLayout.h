@@ -5,14 +5,7 @@
 
 #include <optional>
 
-struct LayoutRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
-};
+#include "PlainRect.h"
 
 enum class ControlLook {
     Classic,           // square push button at the right end
@@ -23,13 +16,13 @@ enum class ControlLook {
 // What the themed picker on Vista or later tells about its face: the content
 // rectangle of its border part and the width of its own drop-down button.
 struct PickerFace {
-    LayoutRect content;
+    PlainRect content;
     int buttonWidth = 0;
 };
 
 struct ChildPlacement {
-    LayoutRect edit;
-    LayoutRect button;
+    PlainRect edit;
+    PlainRect button;
 };
 
 // Placement for a control of cx by cy pixels whose text is textHeight high.
@@ -40,4 +33,4 @@ ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int textHeight,
 
 // Where a width by height image goes when centred in frame. Each half is
 // taken on its own, truncating toward zero, so odd sizes lean up and left.
-LayoutRect CenterImage(const LayoutRect& frame, int width, int height);
+PlainRect CenterImage(const PlainRect& frame, int width, int height);

@@ -1,9 +1,9 @@
 #include "PopupPlacement.h"
 
-PopupRect PlacePopup(const PopupRect& window, const PopupRect& client, const PopupRect& edit,
-                     int width, int height, const PopupRect& workArea, bool bRightAlign)
+PlainRect PlacePopup(const PlainRect& window, const PlainRect& client, const PlainRect& edit,
+                     int width, int height, const PlainRect& workArea, bool bRightAlign)
 {
-    PopupRect popup;
+    PlainRect popup;
     popup.top = client.bottom;
     popup.bottom = popup.top + height;
     if (bRightAlign) {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "DateText.h"
+#include "PlainRectConversion.h"
 #include "PopupPlacement.h"
 #include "TempicorEditCtrl.h"
 
@@ -19,11 +20,6 @@ namespace {
 constexpr DWORD kPopupStyle = WS_POPUP | WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER;
 // An entry of the control's colour table that leaves the calendar's own.
 constexpr COLORREF kKeepColor = 0xFFFFFFFF;
-
-PopupRect ToPopupRect(const RECT& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
-}
 
 RECT ScreenClientRect(const CWnd& wnd)
 {
@@ -86,10 +82,10 @@ BOOL CTempicor::OpenCalendar()
         GetWindowRect(&window);
         RECT size = {};
         popup.GetWindowRect(&size);
-        const PopupRect place =
-            PlacePopup(ToPopupRect(window), ToPopupRect(ScreenClientRect(*this)),
-                       ToPopupRect(ScreenClientRect(*m_pEdit)), size.right - size.left,
-                       size.bottom - size.top, ToPopupRect(workArea), m_bRightAlign != FALSE);
+        const PlainRect place =
+            PlacePopup(ToPlainRect(window), ToPlainRect(ScreenClientRect(*this)),
+                       ToPlainRect(ScreenClientRect(*m_pEdit)), size.right - size.left,
+                       size.bottom - size.top, ToPlainRect(workArea), m_bRightAlign != FALSE);
         popup.SetWindowPos(nullptr, place.left, place.top, 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         // Never activated: the focus stays in the edit child.

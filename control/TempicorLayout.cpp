@@ -5,6 +5,7 @@
 
 #include "ChildLayout.h"
 #include "Gdi.h"
+#include "PlainRectConversion.h"
 #include "Probes.h"
 #include "TempicorButton.h"
 #include "TempicorEditCtrl.h"
@@ -23,16 +24,6 @@ static_assert(sizeof(DATETIMEPICKERINFO) == kPickerInfoSize);
 bool HasWindow(const CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->m_hWnd != nullptr;
-}
-
-RECT ToRect(const LayoutRect& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-LayoutRect ToLayoutRect(const RECT& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
 }
 
 ControlLook CurrentLook()
@@ -62,7 +53,7 @@ std::optional<PickerFace> QueryPickerFace(CWnd& ctrl, int cx, int cy)
         CClientDC dc(ctrl.m_hWnd);
         if (theThemeApi.m_pfnGetThemeBackgroundContentRect(hTheme, dc, kDatePickerBorderPart, 0,
                                                            &rect, &rect) == S_OK) {
-            face = PickerFace{ToLayoutRect(rect), info.rcButton.right - info.rcButton.left};
+            face = PickerFace{ToPlainRect(rect), info.rcButton.right - info.rcButton.left};
         }
     }
     if (theThemeApi.m_pfnCloseThemeData != nullptr)

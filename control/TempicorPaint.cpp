@@ -4,6 +4,7 @@
 
 #include "ChildLayout.h"
 #include "Gdi.h"
+#include "PlainRectConversion.h"
 #include "TempicorButton.h"
 #include "ThemeApi.h"
 
@@ -16,11 +17,6 @@ constexpr int kStateNormal = 1;        // CBXS_NORMAL
 constexpr int kStateHot = 2;           // CBXS_HOT
 constexpr int kStatePressed = 3;       // CBXS_PRESSED
 constexpr int kStateDisabled = 4;      // CBXS_DISABLED
-
-LayoutRect ToLayoutRect(const RECT& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
-}
 
 } // namespace
 
@@ -113,7 +109,7 @@ void CTempicor::OnPaint()
         return;
     BITMAP bm;
     bitmap.GetBitmap(&bm);
-    const LayoutRect place = CenterImage(ToLayoutRect(rcButton), bm.bmWidth, bm.bmHeight);
+    const PlainRect place = CenterImage(ToPlainRect(rcButton), bm.bmWidth, bm.bmHeight);
     CMemoryDC memory(dc, bitmap);
     BitBlt(dc, place.left, place.top, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
 }

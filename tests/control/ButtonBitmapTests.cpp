@@ -233,7 +233,7 @@ protected:
         ASSERT_EQ(control.m_pButton, nullptr);
         control.SetWindowText("1/2/2008");
         buttonRect = CTempicorWithPickerButton::PickerButtonRect(control);
-        const LayoutRect place = CenterImage({buttonRect.left, buttonRect.top, buttonRect.right,
+        const PlainRect place = CenterImage({buttonRect.left, buttonRect.top, buttonRect.right,
                                               buttonRect.bottom},
                                              13, 12);
         bitmapRect = {place.left, place.top, place.right, place.bottom};

@@ -30,6 +30,7 @@
 #include "Pump.h"
 #include "Recording.h"
 #include "Screenshot.h"
+#include "SystemTimes.h"
 #include "Tempicor.h"
 #include "TempicorButton.h"
 #include "TempicorCalendarWnd.h"
@@ -126,15 +127,6 @@ testing::Environment* const g_pLook = testing::AddGlobalTestEnvironment(new Them
 constexpr const char* kLook = "classic";
 #endif
 
-SYSTEMTIME Date(WORD year, WORD month, WORD day)
-{
-    SYSTEMTIME st = {};
-    st.wYear = year;
-    st.wMonth = month;
-    st.wDay = day;
-    return st;
-}
-
 std::string Ymd(const SYSTEMTIME& st)
 {
     char text[16];
@@ -151,7 +143,7 @@ SYSTEMTIME Today()
 {
     SYSTEMTIME st = {};
     GetLocalTime(&st);
-    return Date(st.wYear, st.wMonth, st.wDay);
+    return MakeSystemTime(st.wYear, st.wMonth, st.wDay);
 }
 
 std::string TextOf(HWND hWnd)
@@ -357,7 +349,7 @@ public:
         const auto pt = FindInCalendar([&](const MCHITTESTINFO& ht) {
             if (ht.uHit != MCHT_CALENDARDATE || ht.st.wDay != wDay)
                 return false;
-            picked = Date(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
+            picked = MakeSystemTime(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
             return true;
         });
         EXPECT_TRUE(pt.has_value()) << "day " << wDay << " is on show";
@@ -377,7 +369,7 @@ public:
     {
         SYSTEMTIME st = {};
         SendMessageA(MonthCal(), MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&st));
-        return Date(st.wYear, st.wMonth, st.wDay);
+        return MakeSystemTime(st.wYear, st.wMonth, st.wDay);
     }
 
     // Closed, and closed properly: no window of it left, no capture, the
@@ -595,9 +587,9 @@ TEST_F(CalendarPopup, MonthArrowsKeepItOpenAndEachSelectionChangeIsHeard)
         UINT uHit;
         SYSTEMTIME expected;
     } steps[] = {
-        {MCHT_TITLEBTNNEXT, Date(2027, 4, 14)},
-        {MCHT_TITLEBTNNEXT, Date(2027, 5, 14)},
-        {MCHT_TITLEBTNPREV, Date(2027, 4, 14)},
+        {MCHT_TITLEBTNNEXT, MakeSystemTime(2027, 4, 14)},
+        {MCHT_TITLEBTNNEXT, MakeSystemTime(2027, 5, 14)},
+        {MCHT_TITLEBTNPREV, MakeSystemTime(2027, 4, 14)},
     };
     const HWND hPopup = Popup();
     for (const auto& step : steps) {
@@ -639,8 +631,8 @@ TEST_F(CalendarPopup, TypingWhileOpenChangesTheTextButNotTheSelection)
 TEST_F(CalendarPopup, TheFirstSelectionIsTheTextsDateOrTodayWithinTheRange)
 {
     const SYSTEMTIME today = Today();
-    const SYSTEMTIME past = Date(2001, 5, 6);
-    const SYSTEMTIME future = Date(today.wYear + 3, 2, 1);
+    const SYSTEMTIME past = MakeSystemTime(2001, 5, 6);
+    const SYSTEMTIME future = MakeSystemTime(today.wYear + 3, 2, 1);
     const struct {
         const char* name;
         const char* text;
@@ -648,13 +640,13 @@ TEST_F(CalendarPopup, TheFirstSelectionIsTheTextsDateOrTodayWithinTheRange)
         SYSTEMTIME range[2];
         SYSTEMTIME expected;
     } cases[] = {
-        {"the text's date", "3/14/2027", 0, {}, Date(2027, 3, 14)},
+        {"the text's date", "3/14/2027", 0, {}, MakeSystemTime(2027, 3, 14)},
         {"no text: today", "", 0, {}, today},
         {"no date in the text: today", "not a date", 0, {}, today},
-        {"before the lower limit", "3/14/2027", GDTR_MIN, {Date(2027, 4, 1), {}}, Date(2027, 4, 1)},
-        {"after the upper limit", "3/14/2027", GDTR_MAX, {{}, Date(2027, 2, 1)}, Date(2027, 2, 1)},
-        {"inside the range", "3/14/2027", GDTR_MIN | GDTR_MAX, {Date(2027, 1, 1), Date(2027, 12, 31)},
-         Date(2027, 3, 14)},
+        {"before the lower limit", "3/14/2027", GDTR_MIN, {MakeSystemTime(2027, 4, 1), {}}, MakeSystemTime(2027, 4, 1)},
+        {"after the upper limit", "3/14/2027", GDTR_MAX, {{}, MakeSystemTime(2027, 2, 1)}, MakeSystemTime(2027, 2, 1)},
+        {"inside the range", "3/14/2027", GDTR_MIN | GDTR_MAX, {MakeSystemTime(2027, 1, 1), MakeSystemTime(2027, 12, 31)},
+         MakeSystemTime(2027, 3, 14)},
         {"no text, upper limit in the past", "", GDTR_MAX, {{}, past}, past},
         {"no text, lower limit in the future", "", GDTR_MIN, {future, {}}, future},
     };
@@ -703,10 +695,10 @@ void ExpectPlacedByTheRule(const CalendarPopup& t, bool bRightAlign)
     // As large as the calendar's minimum size plus the popup's border.
     RECT outer = minimum;
     AdjustWindowRectEx(&outer, WS_BORDER, FALSE, 0);
-    const auto toPopupRect = [](const RECT& r) { return PopupRect{r.left, r.top, r.right, r.bottom}; };
-    const PopupRect expected =
-        PlacePopup(toPopupRect(window), toPopupRect(client), toPopupRect(edit),
-                   outer.right - outer.left, outer.bottom - outer.top, toPopupRect(workArea), bRightAlign);
+    const auto toPlainRect = [](const RECT& r) { return PlainRect{r.left, r.top, r.right, r.bottom}; };
+    const PlainRect expected =
+        PlacePopup(toPlainRect(window), toPlainRect(client), toPlainRect(edit),
+                   outer.right - outer.left, outer.bottom - outer.top, toPlainRect(workArea), bRightAlign);
     RECT popup = {};
     GetWindowRect(t.Popup(), &popup);
     EXPECT_EQ(popup, (RECT{expected.left, expected.top, expected.right, expected.bottom}));
@@ -1122,7 +1114,7 @@ TEST_F(CalendarPopup, MonthCalendarMessagesReachTheOpenCalendarAndTheStoredSetti
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(MonthCal(), WM_GETFONT, 0, 0)), hFont);
     EXPECT_EQ(reinterpret_cast<HFONT>(control.SendMessage(DTM_GETMCFONT)), hFont);
 
-    SYSTEMTIME range[2] = {Date(2027, 1, 1), Date(2027, 12, 31)};
+    SYSTEMTIME range[2] = {MakeSystemTime(2027, 1, 1), MakeSystemTime(2027, 12, 31)};
     control.SendMessage(DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
     SYSTEMTIME limits[2] = {};
     EXPECT_EQ(SendMessageA(MonthCal(), MCM_GETRANGE, 0, reinterpret_cast<LPARAM>(limits)),
@@ -1228,7 +1220,7 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
                     MCHT_CALENDARDATE &&
                 ht.st.wDay == 15) {
                 day15 = POINT{x + 1, y + 1};
-                picked = Date(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
+                picked = MakeSystemTime(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
             }
         }
     }

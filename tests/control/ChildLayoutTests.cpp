@@ -8,7 +8,7 @@
 #include <ostream>
 
 // Found by the failure messages through the argument's namespace.
-std::ostream& operator<<(std::ostream& os, const LayoutRect& r)
+std::ostream& operator<<(std::ostream& os, const PlainRect& r)
 {
     return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
@@ -20,8 +20,8 @@ struct PlacementCase {
     ControlLook look;
     int cx, cy, textHeight;
     std::optional<PickerFace> face;
-    LayoutRect edit;
-    LayoutRect button;
+    PlainRect edit;
+    PlainRect button;
 };
 
 // A themed picker face: content inset by 2, its own button 17 pixels wide.
@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Looks, Placement, testing::ValuesIn(kPlacements),
 
 struct CenterCase {
     const char* name;
-    LayoutRect frame;
+    PlainRect frame;
     int width, height;
-    LayoutRect expected;
+    PlainRect expected;
 };
 
 const CenterCase kCenters[] = {

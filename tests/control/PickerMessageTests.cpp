@@ -16,6 +16,7 @@
 #include "ProbeSeams.h"
 #include "Pump.h"
 #include "Recording.h"
+#include "SystemTimes.h"
 #include "Tempicor.h"
 #include "TempicorButton.h"
 #include "TempicorEditCtrl.h"
@@ -24,17 +25,6 @@
 namespace {
 
 constexpr UINT kId = 1000;
-
-SYSTEMTIME Date(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0)
-{
-    SYSTEMTIME st = {};
-    st.wYear = year;
-    st.wMonth = month;
-    st.wDay = day;
-    st.wHour = hour;
-    st.wMinute = minute;
-    return st;
-}
 
 // A structure the control must leave alone: every byte 0x5A.
 SYSTEMTIME Untouched()
@@ -113,8 +103,8 @@ struct GetCase {
 
 const GetCase kGetCases[] = {
     {"EmptyTextIsNoDate", "", GDT_NONE, false, {}},
-    {"DateGivesItsDayAtMidnight", "3/15/2008", GDT_VALID, true, Date(2008, 3, 15)},
-    {"TimeInTheTextIsKept", "3/15/2008 14:30", GDT_VALID, true, Date(2008, 3, 15, 14, 30)},
+    {"DateGivesItsDayAtMidnight", "3/15/2008", GDT_VALID, true, MakeSystemTime(2008, 3, 15)},
+    {"TimeInTheTextIsKept", "3/15/2008 14:30", GDT_VALID, true, MakeSystemTime(2008, 3, 15, 14, 30)},
     // No GDT_ERROR: a text that is no date still answers "valid".
     {"LettersAnswerValidWithoutWriting", "abc", GDT_VALID, false, {}},
     {"ImpossibleDayAnswersValidWithoutWriting", "2/30/2008", GDT_VALID, false, {}},
@@ -151,12 +141,12 @@ struct SetCase {
 };
 
 const SetCase kSetCases[] = {
-    {"DateShownWithoutItsTime", GDT_VALID, true, Date(2008, 3, 15, 14, 30), TRUE, "3/15/2008"},
+    {"DateShownWithoutItsTime", GDT_VALID, true, MakeSystemTime(2008, 3, 15, 14, 30), TRUE, "3/15/2008"},
     {"NoneEmptiesTheText", GDT_NONE, false, {}, TRUE, ""},
-    {"ThirtiethOfFebruaryRefused", GDT_VALID, true, Date(2008, 2, 30), FALSE, "1/2/2008"},
-    {"ThirteenthMonthRefused", GDT_VALID, true, Date(2008, 13, 1), FALSE, "1/2/2008"},
+    {"ThirtiethOfFebruaryRefused", GDT_VALID, true, MakeSystemTime(2008, 2, 30), FALSE, "1/2/2008"},
+    {"ThirteenthMonthRefused", GDT_VALID, true, MakeSystemTime(2008, 13, 1), FALSE, "1/2/2008"},
     {"ValidWithoutStructureRefused", GDT_VALID, false, {}, FALSE, "1/2/2008"},
-    {"UnknownFlagRefused", 5, true, Date(2008, 3, 15), FALSE, "1/2/2008"},
+    {"UnknownFlagRefused", 5, true, MakeSystemTime(2008, 3, 15), FALSE, "1/2/2008"},
 };
 
 class SetSystemTime : public PickerMessages, public testing::WithParamInterface<SetCase> {};
@@ -179,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, SetSystemTime, testing::ValuesIn(kSetCases),
 
 TEST_F(PickerMessages, SetThenGetGivesTheDayAtMidnight)
 {
-    SYSTEMTIME in = Date(2008, 3, 15, 14, 30);
+    SYSTEMTIME in = MakeSystemTime(2008, 3, 15, 14, 30);
     ASSERT_TRUE(Send(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&in)));
     SYSTEMTIME out = Untouched();
     EXPECT_EQ(Send(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&out)), GDT_VALID);
@@ -213,17 +203,17 @@ struct RangeCase {
 };
 
 const RangeCase kRangeCases[] = {
-    {"BothLimits", GDTR_MIN | GDTR_MAX, true, {Date(2001, 2, 3), Date(2009, 8, 7)},
+    {"BothLimits", GDTR_MIN | GDTR_MAX, true, {MakeSystemTime(2001, 2, 3), MakeSystemTime(2009, 8, 7)},
      GDTR_MIN | GDTR_MAX, true, true},
-    {"OnlyMaxClearsTheMinimum", GDTR_MAX, true, {Date(2001, 2, 3), Date(2009, 8, 7)},
+    {"OnlyMaxClearsTheMinimum", GDTR_MAX, true, {MakeSystemTime(2001, 2, 3), MakeSystemTime(2009, 8, 7)},
      GDTR_MAX, false, true},
-    {"OnlyMinClearsTheMaximum", GDTR_MIN, true, {Date(2001, 2, 3), Date(2009, 8, 7)},
+    {"OnlyMinClearsTheMaximum", GDTR_MIN, true, {MakeSystemTime(2001, 2, 3), MakeSystemTime(2009, 8, 7)},
      GDTR_MIN, true, false},
-    {"NoFlagsClearBoth", 0, true, {Date(2001, 2, 3), Date(2009, 8, 7)}, 0, false, false},
+    {"NoFlagsClearBoth", 0, true, {MakeSystemTime(2001, 2, 3), MakeSystemTime(2009, 8, 7)}, 0, false, false},
     {"NullArrayClearsBothWhateverTheFlags", GDTR_MIN | GDTR_MAX, false, {}, 0, false, false},
     // An impossible limit is kept and reported, but not written.
     {"InvalidMinimumReportedNotWritten", GDTR_MIN | GDTR_MAX, true,
-     {Date(2001, 2, 30), Date(2009, 8, 7)}, GDTR_MIN | GDTR_MAX, false, true},
+     {MakeSystemTime(2001, 2, 30), MakeSystemTime(2009, 8, 7)}, GDTR_MIN | GDTR_MAX, false, true},
 };
 
 class Range : public PickerMessages, public testing::WithParamInterface<RangeCase> {};
@@ -231,7 +221,7 @@ class Range : public PickerMessages, public testing::WithParamInterface<RangeCas
 TEST_P(Range, ReplacesBothLimits)
 {
     const RangeCase& c = GetParam();
-    SYSTEMTIME earlier[2] = {Date(1999, 1, 1), Date(2030, 12, 31)};
+    SYSTEMTIME earlier[2] = {MakeSystemTime(1999, 1, 1), MakeSystemTime(2030, 12, 31)};
     ASSERT_EQ(Send(DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(earlier)), 0);
 
     SYSTEMTIME limits[2] = {c.limits[0], c.limits[1]};
@@ -253,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, Range, testing::ValuesIn(kRangeCases),
 
 TEST_F(PickerMessages, GetRangeWithoutArrayAnswersZero)
 {
-    SYSTEMTIME limits[2] = {Date(2001, 2, 3), Date(2009, 8, 7)};
+    SYSTEMTIME limits[2] = {MakeSystemTime(2001, 2, 3), MakeSystemTime(2009, 8, 7)};
     Send(DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(limits));
     EXPECT_EQ(Send(DTM_GETRANGE, 0, 0), 0);
 }

@@ -8,7 +8,7 @@
 #include "PopupPlacement.h"
 
 // Found by the failure messages through the argument's namespace.
-std::ostream& operator<<(std::ostream& os, const PopupRect& r)
+std::ostream& operator<<(std::ostream& os, const PlainRect& r)
 {
     return os << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
 }
@@ -17,22 +17,22 @@ namespace {
 
 struct PlacementCase {
     const char* name;
-    PopupRect window;
-    PopupRect client;
-    PopupRect edit;
-    PopupRect workArea;
+    PlainRect window;
+    PlainRect client;
+    PlainRect edit;
+    PlainRect workArea;
     bool bRightAlign;
-    PopupRect expected;
+    PlainRect expected;
 };
 
 // A control with a 2-pixel border whose edit child sits one pixel inside
 // its client area, and a 180 x 160 popup.
 constexpr int kWidth = 180;
 constexpr int kHeight = 160;
-constexpr PopupRect kWindow = {100, 200, 220, 222};
-constexpr PopupRect kClient = {102, 202, 218, 220};
-constexpr PopupRect kEdit = {103, 203, 198, 219};
-constexpr PopupRect kScreen = {0, 0, 800, 600};
+constexpr PlainRect kWindow = {100, 200, 220, 222};
+constexpr PlainRect kClient = {102, 202, 218, 220};
+constexpr PlainRect kEdit = {103, 203, 198, 219};
+constexpr PlainRect kScreen = {0, 0, 800, 600};
 
 const PlacementCase kCases[] = {
     {"below, at the edit child's left edge", kWindow, kClient, kEdit, kScreen, false,

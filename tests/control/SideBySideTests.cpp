@@ -10,6 +10,7 @@
 #include "CommonControls.h"
 #include "Pump.h"
 #include "Recording.h"
+#include "SystemTimes.h"
 #include "Tempicor.h"
 
 namespace {
@@ -103,17 +104,6 @@ TEST_F(SideBySide, WindowFontSetIsReadBack)
     EXPECT_EQ(control.GetFont(), hFont);
 }
 
-SYSTEMTIME Date(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0)
-{
-    SYSTEMTIME st = {};
-    st.wYear = year;
-    st.wMonth = month;
-    st.wDay = day;
-    st.wHour = hour;
-    st.wMinute = minute;
-    return st;
-}
-
 struct TimeAnswers {
     BOOL setResult;
     DWORD getResult;
@@ -130,7 +120,7 @@ TimeAnswers RoundTrip(CDateTimeCtrl& ctrl, const SYSTEMTIME& in)
 
 TEST_F(SideBySide, DateRoundTrip)
 {
-    const SYSTEMTIME in = Date(2008, 3, 15);
+    const SYSTEMTIME in = MakeSystemTime(2008, 3, 15);
     const TimeAnswers fromPicker = RoundTrip(picker, in);
     const TimeAnswers fromControl = RoundTrip(control, in);
     EXPECT_EQ(fromControl.setResult, fromPicker.setResult);
@@ -151,7 +141,7 @@ TEST_F(SideBySide, TimeOfDayIsDroppedByTheControl)
 {
     // The control's own rule: it shows and keeps only the date, so a time
     // given with the date comes back as midnight; the picker keeps it.
-    const SYSTEMTIME in = Date(2008, 3, 15, 14, 30);
+    const SYSTEMTIME in = MakeSystemTime(2008, 3, 15, 14, 30);
     const TimeAnswers fromPicker = RoundTrip(picker, in);
     const TimeAnswers fromControl = RoundTrip(control, in);
     EXPECT_EQ(fromPicker.st.wHour, 14);

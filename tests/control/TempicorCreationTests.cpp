@@ -19,6 +19,7 @@
 #include "LookOverride.h"
 #include "Pump.h"
 #include "Recording.h"
+#include "SystemTimes.h"
 #include "Tempicor.h"
 #include "TempicorButton.h"
 #include "TempicorEditCtrl.h"
@@ -175,18 +176,9 @@ private:
     HFONT m_hFont;
 };
 
-SYSTEMTIME Day(WORD year, WORD month, WORD day)
-{
-    SYSTEMTIME st = {};
-    st.wYear = year;
-    st.wMonth = month;
-    st.wDay = day;
-    return st;
-}
-
 std::string ShortDate(WORD year, WORD month, WORD day)
 {
-    return std::string(FormatDateText(DateFromSystemTime(Day(year, month, day))));
+    return std::string(FormatDateText(DateFromSystemTime(MakeSystemTime(year, month, day))));
 }
 
 // ---------------------------------------------------------------------------
@@ -226,7 +218,7 @@ TEST(TemplateControl, IsRecreatedOnceAndKeepsItsPlaceStyleFontAndTabPosition)
         WindowFacts want;
         host.beforeBind = [&](HWND hWnd) {
             // A date in the template window is not carried over.
-            const SYSTEMTIME st = Day(2008, 3, 15);
+            const SYSTEMTIME st = MakeSystemTime(2008, 3, 15);
             SendMessageA(hWnd, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
             const HFONT hWantFont = setup.setUp(hWnd, host.dialog.m_hWnd, ownFont);
             want = FactsOf(hWnd);
@@ -256,7 +248,7 @@ TEST(TemplateControl, IsRecreatedOnceAndKeepsItsPlaceStyleFontAndTabPosition)
 
 TEST(TemplateControl, MessageSentBeforeTheRecreationIsHandledByTheNewControl)
 {
-    const SYSTEMTIME march15 = Day(2008, 3, 15);
+    const SYSTEMTIME march15 = MakeSystemTime(2008, 3, 15);
     struct Case {
         const char* name;
         UINT message;
@@ -438,7 +430,7 @@ void ExpectOwnChildrenOnly(CTempicor& control, const StyleCase& c)
     EXPECT_EQ((GetWindowLongA(hWndEdit, GWL_STYLE) & ES_READONLY) != 0, c.bWantReadOnlyEdit);
     EXPECT_EQ(GetWindowLongA(hWndEdit, GWL_STYLE) & ES_RIGHT, 0);
 
-    const SYSTEMTIME st = Day(2008, 12, 13);
+    const SYSTEMTIME st = MakeSystemTime(2008, 12, 13);
     EXPECT_TRUE(control.SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st)));
     EXPECT_EQ(TextOf(GetDlgItem(control.m_hWnd, CTempicor::kEditId)), ShortDate(2008, 12, 13));
 }
