@@ -97,6 +97,9 @@ protected:
     HWND GetPopupMonthCal() const;
     // Sends pHeader (and the record it heads) to the parent; nothing without one.
     void NotifyParent(NMHDR* pHeader, int nCode) const;
+    // A bitmap in the themed look before Vista: the control carries
+    // WS_BORDER and the edit child a 2-pixel inset that goes with it.
+    bool HasBitmapBorder() const;
     // A fresh 10-point "Marlett" for the button's arrow glyph.
     void GiveButtonMarlettFont(BOOL bRedraw);
     // Takes the image out of the button and deletes it (the control owns it).

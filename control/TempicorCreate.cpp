@@ -33,12 +33,6 @@ namespace {
 // The style bit that puts the control into its style-driven read-only mode.
 constexpr DWORD kReadOnlyStyle = 0x0800;
 
-// Themed look before Vista with a bitmap: the control carries WS_BORDER.
-bool NeedsBitmapBorder(UINT nIDBitmap)
-{
-    return nIDBitmap != 0 && theThemeApi.IsThemed() && !IsVistaOrLater();
-}
-
 bool IsNativeDropDownMode()
 {
     return theThemeApi.IsThemed() && IsVistaOrLater();
@@ -114,7 +108,7 @@ LRESULT CTempicor::OnRecreate(WPARAM, LPARAM)
     const HFONT hFont = GetFont();
     const HWND hWndPrev = ::GetWindow(m_hWnd, GW_HWNDPREV);
 
-    if (NeedsBitmapBorder(m_nIDBitmap))
+    if (HasBitmapBorder())
         dwStyle |= WS_BORDER;
 
     ::DestroyWindow(m_hWnd);
@@ -137,7 +131,7 @@ LRESULT CTempicor::OnRecreate(WPARAM, LPARAM)
 int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_bCreated = TRUE;
-    if (NeedsBitmapBorder(m_nIDBitmap))
+    if (HasBitmapBorder())
         lpCreateStruct->style |= WS_BORDER;
 
     // The picker's own creation sees neither the format bits nor read-only.

@@ -155,8 +155,7 @@ void CTempicor::CTempicorEditCtrl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     // Inset that goes with the control's border in the themed look before
     // Vista with a button bitmap.
     const CTempicor* pControl = GetControl();
-    if (pControl != nullptr && pControl->m_nIDBitmap != 0 && theThemeApi.IsThemed() &&
-        !IsVistaOrLater())
+    if (pControl != nullptr && pControl->HasBitmapBorder())
         InflateRect(&lpncsp->rgrc[0], -2, -2);
 }
 

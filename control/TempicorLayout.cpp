@@ -15,6 +15,8 @@ namespace {
 
 // The control's style bit for the style-driven read-only mode (ES_READONLY's value).
 constexpr DWORD kReadOnlyStyle = 0x0800;
+// The edit child's non-client inset when the control has a bitmap border.
+constexpr int kEditInset = 2;
 // The "DATEPICKER" part whose content rectangle holds the picker's text.
 constexpr int kDatePickerBorderPart = 2; // DP_DATEBORDER
 // The picker's own idea of its face; the record is the Vista-sized one.
@@ -81,11 +83,18 @@ void CTempicor::OnSize(UINT, int cx, int cy)
         GetTextExtentPoint32A(dc, "0123456789:/", 12, &text);
     }
 
-    const ChildPlacement placement = PlaceChildren(look, cx, cy, text.cy, pickerFace);
+    // The edit child's inset must not eat into its line of text.
+    const int editHeight = text.cy + (HasBitmapBorder() ? 2 * kEditInset : 0);
+    const ChildPlacement placement = PlaceChildren(look, cx, cy, editHeight, pickerFace);
     if (HasWindow(m_pEdit))
         m_pEdit->MoveWindow(ToRect(placement.edit), TRUE);
     if (HasWindow(m_pButton))
         m_pButton->MoveWindow(ToRect(placement.button), TRUE);
+}
+
+bool CTempicor::HasBitmapBorder() const
+{
+    return m_nIDBitmap != 0 && theThemeApi.IsThemed() && !IsVistaOrLater();
 }
 
 void CTempicor::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
@@ -93,7 +102,7 @@ void CTempicor::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     Default();
     // Goes with the WS_BORDER that a bitmap brings in the themed look before
     // Vista, and with the edit child's own 2-pixel inset in that case.
-    if (m_nIDBitmap != 0 && theThemeApi.IsThemed() && !IsVistaOrLater())
+    if (HasBitmapBorder())
         InflateRect(&lpncsp->rgrc[0], 2, 2);
 }
 

@@ -48,6 +48,33 @@ TEST_F(BeforeVista, NarrowButtonAndEditOnePixelIn)
     EXPECT_EQ(RectIn(*control.m_pButton, control), (RECT{104, 0, 120, 22}));
 }
 
+// With a bitmap the edit child has a 2-pixel inset of its own; its client
+// area still holds a whole line of text.
+TEST_F(BeforeVista, EditWithTheBitmapInsetStillHoldsALineOfText)
+{
+    ScopedThemed themed(1);
+    CTempicor control;
+    control.SetButtonBitmaps(kNormal, kDisabled);
+    ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, {10, 10, 134, 36}, &parent, kId));
+    control.SetWindowText("12/13/2008");
+    RECT editClient = {};
+    control.m_pEdit->GetClientRect(&editClient);
+    SIZE text = {};
+    {
+        const HDC dc = GetDC(control.m_pEdit->m_hWnd);
+        const HGDIOBJ old = SelectObject(dc, control.m_pEdit->GetFont());
+        GetTextExtentPoint32A(dc, "0123456789:/", 12, &text);
+        SelectObject(dc, old);
+        ReleaseDC(control.m_pEdit->m_hWnd, dc);
+    }
+    EXPECT_GE(editClient.bottom - editClient.top, text.cy);
+    RECT edit = RectIn(*control.m_pEdit, control);
+    RECT client = {};
+    control.GetClientRect(&client);
+    EXPECT_GE(edit.top, client.top);
+    EXPECT_LE(edit.bottom, client.bottom);
+}
+
 struct InsetCase {
     const char* name;
     int nThemed;
