@@ -15,7 +15,7 @@ cmake --build "$win32" -j"$(nproc)" --target picker_bench
 
 export TEMPICOR_WINEPREFIX=$win32/wineprefix
 source scripts/wine-env.sh
-trap 'wineserver -k 2>/dev/null || true; stop_xvfb' EXIT
+trap_wine_session_end
 start_xvfb "$root/build/xvfb.log"
 scripts/wine-prefix.sh
 wine "$win32/bench/picker_bench.exe"

@@ -28,13 +28,7 @@ if [[ -n ${DISPLAY:-} ]] && xwininfo -root >/dev/null 2>&1; then
 fi
 
 source scripts/wine-env.sh
-stop() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  stop_xvfb
-}
-trap stop EXIT
-trap 'exit 130' INT TERM
+trap_wine_session_end
 start_xvfb "$root/build/xvfb-demo.log"
 scripts/wine-prefix.sh
 

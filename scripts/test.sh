@@ -23,13 +23,7 @@ cmake --build "$win32" -j"$jobs"
 
 export TEMPICOR_WINEPREFIX=$win32/wineprefix
 source scripts/wine-env.sh
-stop() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  stop_xvfb
-}
-trap stop EXIT
-trap 'exit 130' INT TERM
+trap_wine_session_end
 start_xvfb "$root/build/xvfb.log"
 # One Wine server for the whole run saves its start-up in every test; it
 # needs the prefix folder to exist, not to be set up.

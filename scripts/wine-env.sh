@@ -6,3 +6,15 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 # Keep Wine from offering to install Mono and Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# For scripts that run on a virtual display of their own (scripts/xvfb.sh):
+# ends the Wine server and the display when the script exits.
+trap_wine_session_end() {
+  stop_wine_session() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    stop_xvfb
+  }
+  trap stop_wine_session EXIT
+  trap 'exit 130' INT TERM
+}
