@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogHostedControl.h"
 #include "Input.h"
 #include "Pump.h"
 #include "Recording.h"
@@ -28,11 +29,7 @@ class DropDownButton : public testing::Test {
 protected:
     void SetUp() override
     {
-        dialog.onDataExchange = [this](CDataExchange* pDX) {
-            DDX_Control(pDX, IDC_TEST_PICKER, control);
-        };
-        ASSERT_TRUE(dialog.Create());
-        PumpUntilIdle();
+        ASSERT_TRUE(host.Open());
         ASSERT_NE(control.m_pButton, nullptr) << "re-created in own drop-down mode";
         control.SetWindowText("3/14/2027");
         control.SetFocus();
@@ -77,8 +74,9 @@ protected:
         return names;
     }
 
-    RecordingDialog dialog;
-    CTempicor control;
+    DialogHostedControl host;
+    RecordingDialog& dialog = host.dialog;
+    CTempicor& control = host.control;
 };
 
 // What the screen shows at the popup's title, against the calendar's title

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Dialog.h"
+#include "DialogHostedControl.h"
 #include "Input.h"
 #include "Pump.h"
 #include "Recording.h"
@@ -162,11 +163,7 @@ class DialogFocus : public testing::Test {
 protected:
     void SetUp() override
     {
-        dialog.onDataExchange = [this](CDataExchange* pDX) {
-            DDX_Control(pDX, IDC_TEST_PICKER, control);
-        };
-        ASSERT_TRUE(dialog.Create());
-        PumpUntilIdle();
+        ASSERT_TRUE(host.Open());
         ASSERT_NE(control.m_pEdit, nullptr) << "the control was re-created";
         control.SetWindowText("1/2/2008");
         hOtherEdit = dialog.GetDlgItem(IDC_TEST_EDIT);
@@ -190,8 +187,9 @@ protected:
         return codes;
     }
 
-    RecordingDialog dialog;
-    CTempicor control;
+    DialogHostedControl host;
+    RecordingDialog& dialog = host.dialog;
+    CTempicor& control = host.control;
     HWND hOtherEdit = nullptr;
 };
 
