@@ -1,8 +1,8 @@
-# Language level, warnings and target Windows version for every target.
+# Warnings, language dialect and linking for every target of this tree. The
+# language level (cxx_std_20) and the Windows version are usage requirements
+# of the libraries, so a host gets them too.
 include_guard(GLOBAL)
 
-set(CMAKE_CXX_STANDARD 20)
-set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 add_compile_options(-Wall -Wextra)
@@ -10,7 +10,7 @@ add_compile_options(-Wall -Wextra)
 if(WIN32)
   # ANSI build: UNICODE stays undefined. Vista headers declare
   # DATETIMEPICKERINFO and the other newer common-control structures.
-  add_compile_definitions(_WIN32_WINNT=0x0600 WINVER=0x0600 _WIN32_IE=0x0600)
+  set(TEMPICOR_WINDOWS_DEFINITIONS _WIN32_WINNT=0x0600 WINVER=0x0600 _WIN32_IE=0x0600)
   # No MinGW runtime DLLs next to the .exe: libstdc++, libgcc and
   # winpthread are linked in.
   add_link_options(-static)

@@ -15,6 +15,10 @@ include_guard(GLOBAL)
 enable_testing()
 
 set(TEMPICOR_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+if(NOT EXISTS "${TEMPICOR_GOOGLETEST_DIR}/CMakeLists.txt")
+  message(FATAL_ERROR "No GoogleTest sources in ${TEMPICOR_GOOGLETEST_DIR} (Debian package googletest); "
+    "set TEMPICOR_GOOGLETEST_DIR, or TEMPICOR_BUILD_TESTS=OFF")
+endif()
 # GoogleTest's own cmake_minimum_required would otherwise let option()
 # override the settings below.
 set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
@@ -47,6 +51,7 @@ function(tempicor_add_test)
   endif()
 
   add_executable(${arg_NAME} ${arg_SOURCES})
+  target_compile_features(${arg_NAME} PRIVATE cxx_std_20)
   if(arg_OWN_MAIN)
     target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} GTest::gtest)
   else()
@@ -68,14 +73,19 @@ function(tempicor_add_test)
   if(arg_WINDOWS_VERSION)
     set_property(GLOBAL APPEND PROPERTY TEMPICOR_APP_VERSIONS "${arg_NAME}.exe=${arg_WINDOWS_VERSION}")
   endif()
-  set(environment TEMPICOR_WINEPREFIX=${TEMPICOR_WINEPREFIX} ${arg_ENVIRONMENT})
   add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
+  tempicor_run_under_wine(${arg_NAME} ${arg_ENVIRONMENT})
+endfunction()
+
+# tempicor_run_under_wine(<test> [<k=v>...]): the test runs in the build's
+# Wine prefix on the test display, with the given environment.
+function(tempicor_run_under_wine test)
   # One display and one prefix: Windows tests run one at a time.
-  set_tests_properties(${arg_NAME} PROPERTIES
+  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
+  set_tests_properties(${test} PROPERTIES
     TIMEOUT 120
-    FIXTURES_REQUIRED wine_prefix
     RESOURCE_LOCK wine_display
-    ENVIRONMENT "${environment}")
+    ENVIRONMENT "TEMPICOR_WINEPREFIX=${TEMPICOR_WINEPREFIX};${ARGN}")
 endfunction()
 
 # Runs once all tests are declared: prepares the prefix and writes the

@@ -11,7 +11,9 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Packages are looked for in the cross root first, then where CMAKE_PREFIX_PATH
+# says (an installed Tempicor, for instance).
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 # CTest runs the .exe tests through Wine.
 get_filename_component(_tempicor_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)

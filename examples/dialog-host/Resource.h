@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDD_HOST 100
+#define IDC_DATE 1000
