@@ -5,13 +5,8 @@
 
 #include <optional>
 
+#include "ControlLook.h"
 #include "PlainRect.h"
-
-enum class ControlLook {
-    Classic,           // square push button at the right end
-    ThemedBeforeVista, // 16-pixel owner-drawn button, edit one pixel in
-    ThemedVista,       // the picker's own button; no button child
-};
 
 // What the themed picker on Vista or later tells about its face: the content
 // rectangle of its border part and the width of its own drop-down button.

@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include "CommonControls.h"
+#include "ControlLook.h"
 #include "OleDateTime.h"
 #include "String.h"
 
@@ -29,6 +30,8 @@ public:
     static constexpr UINT kEditId = 1;
     static constexpr UINT kButtonId = 2;
     static constexpr UINT kMonthCalId = 3;
+    // The style bit of the style-driven read-only mode (ES_READONLY's value).
+    static constexpr DWORD kReadOnlyStyle = 0x0800;
 
     CTempicor();
     ~CTempicor() override;
@@ -45,6 +48,21 @@ public:
     // place, id, font and z-order; the object and its settings survive.
     static BOOL RecreateEditWindow(CWnd* pWnd, LPVOID lpParam);
 
+    // Read access to the state, for the nested classes and for tests. Only
+    // the control's own handlers and the methods above change it.
+    CTempicorEditCtrl* GetEditCtrl() const { return m_pEdit; }
+    CTempicorButton* GetButton() const { return m_pButton; }
+    CTempicorCalendarWnd* GetCalendarWnd() const { return m_pCalendar; }
+    ControlLook GetLook() const { return m_look; }
+    UINT GetBitmapId() const { return m_nIDBitmap; }
+    UINT GetDisabledBitmapId() const { return m_nIDBitmapDisabled; }
+    BOOL IsReadOnly() const { return m_bReadOnly; }
+    BOOL IsReadOnlyStyle() const { return m_bReadOnlyStyle; }
+    BOOL IsDisabled() const { return m_bDisabled; }
+    BOOL IsRightAligned() const { return m_bRightAlign; }
+    BOOL IsValidCharsOnly() const { return m_bValidCharsOnly; }
+    const CString& GetValidChars() const { return m_strValidChars; }
+
 protected:
     void PreSubclassWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -52,6 +70,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Creation and re-creation.
+    BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
@@ -100,6 +119,9 @@ protected:
     // A bitmap in the themed look before Vista: the control carries
     // WS_BORDER and the edit child a 2-pixel inset that goes with it.
     bool HasBitmapBorder() const;
+    bool HasBitmapBorder(ControlLook look) const;
+    // The look the probes give right now; a new window takes it.
+    static ControlLook LookFromProbes();
     // A fresh 10-point "Marlett" for the button's arrow glyph.
     void GiveButtonMarlettFont(BOOL bRedraw);
     // Takes the image out of the button and deletes it (the control owns it).
@@ -107,7 +129,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-public:
+private:
     CTempicorEditCtrl* m_pEdit = nullptr;
     CTempicorButton* m_pButton = nullptr;
     UINT m_nIDBitmap = 0;
@@ -125,8 +147,10 @@ public:
     COLORREF m_crMonthCal[6];
     BOOL m_bValidCharsOnly = FALSE;
     CString m_strValidChars;
-
-private:
+    // Decided when the window is created (WM_NCCREATE, the first message a
+    // new window gets; its WM_NCCALCSIZE comes before WM_CREATE and depends
+    // on it); only a theme change moves it between the two own-button looks.
+    ControlLook m_look = ControlLook::Classic;
     // The "Marlett" font last given to the button; freed when replaced or
     // when the control goes.
     HFONT m_hButtonFont = nullptr;

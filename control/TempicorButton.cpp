@@ -3,17 +3,12 @@
 // face with the visual style in the themed look.
 #include "TempicorButton.h"
 
+#include "DropDownPart.h"
 #include "Gdi.h"
 #include "TempicorCalendarWnd.h"
 #include "ThemeApi.h"
 
 namespace {
-
-// The "COMBOBOX" drop-down part and the states the face shows (no hot state).
-constexpr int kDropDownButtonPart = 1; // CP_DROPDOWNBUTTON
-constexpr int kStateNormal = 1;        // CBXS_NORMAL
-constexpr int kStatePressed = 3;       // CBXS_PRESSED
-constexpr int kStateDisabled = 4;      // CBXS_DISABLED
 
 // The block of the bitmap that the face shows, whatever the bitmap's size.
 constexpr int kBitmapBlock = 16;
@@ -52,8 +47,8 @@ void CTempicor::CTempicorButton::OnLButtonUp(UINT, POINT)
     // Under X11 with no window manager, a window taking the focus raises its
     // top-level window on the display, over the popup the click just opened.
     auto* pControl = DYNAMIC_DOWNCAST(CTempicor, CWnd::FromHandlePermanent(GetParent()));
-    if (pControl != nullptr && pControl->m_pCalendar != nullptr)
-        pControl->m_pCalendar->BringToFront();
+    if (pControl != nullptr && pControl->GetCalendarWnd() != nullptr)
+        pControl->GetCalendarWnd()->BringToFront();
 }
 
 void CTempicor::CTempicorButton::OnKeyDown(UINT nChar, UINT, UINT)
@@ -79,6 +74,7 @@ BOOL CTempicor::CTempicorButton::PreTranslateMessage(MSG* pMsg)
 BOOL CTempicor::CTempicorButton::OnEraseBkgnd(HDC hDC)
 {
     // The owner-drawn face covers everything; erasing first would flicker.
+    // Asked at each erase: a theme change restyles the button in place.
     if (theThemeApi.IsThemed()) {
         SelectObject(hDC, GetStockObject(NULL_BRUSH));
         return TRUE;

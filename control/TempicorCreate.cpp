@@ -14,6 +14,7 @@
 IMPLEMENT_DYNAMIC(CTempicor, CDateTimeCtrl)
 
 BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
+    ON_WM_NCCREATE()
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_ENABLE()
@@ -29,14 +30,6 @@ BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The style bit that puts the control into its style-driven read-only mode.
-constexpr DWORD kReadOnlyStyle = 0x0800;
-
-bool IsNativeDropDownMode()
-{
-    return theThemeApi.IsThemed() && IsVistaOrLater();
-}
 
 // The window that follows hWndPrev in the z-order, or the top when none.
 HWND InsertAfter(HWND hWndPrev)
@@ -108,7 +101,10 @@ LRESULT CTempicor::OnRecreate(WPARAM, LPARAM)
     const HFONT hFont = GetFont();
     const HWND hWndPrev = ::GetWindow(m_hWnd, GW_HWNDPREV);
 
-    if (HasBitmapBorder())
+    // The new window takes its look from the probes as it is created, with
+    // nothing in between that could change them; its border must be in the
+    // style it is created with.
+    if (HasBitmapBorder(LookFromProbes()))
         dwStyle |= WS_BORDER;
 
     ::DestroyWindow(m_hWnd);
@@ -126,6 +122,17 @@ LRESULT CTempicor::OnRecreate(WPARAM, LPARAM)
         SetFocus();
     SetWindowPos(InsertAfter(hWndPrev), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     return 0;
+}
+
+ControlLook CTempicor::LookFromProbes()
+{
+    return LookFor(theThemeApi.IsThemed() != FALSE, IsVistaOrLater() != FALSE);
+}
+
+BOOL CTempicor::OnNcCreate(LPCREATESTRUCT)
+{
+    m_look = LookFromProbes();
+    return static_cast<BOOL>(Default());
 }
 
 int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -153,9 +160,7 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
     delete std::exchange(m_pEdit, nullptr);
     delete std::exchange(m_pButton, nullptr);
     m_pEdit = new CTempicorEditCtrl;
-    m_pEdit->SetValidCharsOnly(m_bValidCharsOnly);
-    m_pEdit->SetValidChars(m_strValidChars);
-    if (!IsNativeDropDownMode())
+    if (m_look != ControlLook::ThemedVista)
         m_pButton = new CTempicorButton;
 
     // The children are always visible: they show and hide with the control,
@@ -170,7 +175,7 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_pButton != nullptr) {
         const DWORD buttonStyle = (style & WS_DISABLED) | WS_VISIBLE | WS_CHILD |
                                   WS_CLIPSIBLINGS |
-                                  (theThemeApi.IsThemed() ? BS_OWNERDRAW : BS_PUSHBUTTON);
+                                  (m_look == ControlLook::Classic ? BS_PUSHBUTTON : BS_OWNERDRAW);
         if (!m_pButton->Create("6", buttonStyle, empty, this, kButtonId))
             return -1;
     }
@@ -263,16 +268,14 @@ BOOL CTempicor::RecreateEditWindow(CWnd* pWnd, LPVOID lpParam)
     return TRUE;
 }
 
+// The edit child asks for the filter settings when it needs them, so they
+// count from the first character typed, whenever they were given.
 void CTempicor::SetValidCharsOnly(BOOL bOn)
 {
     m_bValidCharsOnly = bOn;
-    if (m_pEdit != nullptr)
-        m_pEdit->SetValidCharsOnly(bOn);
 }
 
 void CTempicor::SetValidChars(LPCSTR pszChars)
 {
-    m_strValidChars = pszChars;
-    if (m_pEdit != nullptr)
-        m_pEdit->SetValidChars(pszChars);
+    m_strValidChars = pszChars; // null gives the empty set
 }

@@ -6,8 +6,6 @@
 
 #include "DateText.h"
 #include "LocaleBuffers.h"
-#include "Probes.h"
-#include "ThemeApi.h"
 
 BEGIN_MESSAGE_MAP(CTempicor::CTempicorEditCtrl, CEdit)
     ON_WM_GETDLGCODE()
@@ -20,15 +18,6 @@ BEGIN_MESSAGE_MAP(CTempicor::CTempicorEditCtrl, CEdit)
     ON_WM_STYLECHANGED()
     ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
-
-namespace {
-
-bool IsNativeDropDownLook()
-{
-    return theThemeApi.IsThemed() && IsVistaOrLater();
-}
-
-} // namespace
 
 CTempicor::CTempicorEditCtrl::CTempicorEditCtrl()
 {
@@ -45,27 +34,34 @@ CTempicor* CTempicor::CTempicorEditCtrl::GetControl() const
     return DYNAMIC_DOWNCAST(CTempicor, CWnd::FromHandlePermanent(GetParent()));
 }
 
-void CTempicor::CTempicorEditCtrl::SetValidCharsOnly(BOOL bOn)
+CString CTempicor::CTempicorEditCtrl::ValidChars() const
 {
-    m_bValidCharsOnly = bOn;
+    const CTempicor* pControl = GetControl();
+    return pControl != nullptr ? pControl->GetValidChars() : CString();
 }
 
-void CTempicor::CTempicorEditCtrl::SetValidChars(LPCSTR pszChars)
+void CTempicor::CTempicorEditCtrl::ApplyReadOnly(BOOL bReadOnly)
 {
-    m_strValidChars = pszChars; // null gives the empty set
+    if (bReadOnly)
+        ModifyStyle(0, ES_READONLY);
+    else
+        ModifyStyle(ES_READONLY, 0);
+    m_bReadOnly = bReadOnly;
 }
 
 void CTempicor::CTempicorEditCtrl::OnChar(UINT nChar, UINT, UINT)
 {
-    if (m_bValidCharsOnly && nChar >= 32) {
+    const CTempicor* pControl = GetControl();
+    if (pControl != nullptr && pControl->IsValidCharsOnly() && nChar >= 32) {
+        const CString& validChars = pControl->GetValidChars();
         bool bAllowed = false;
-        if (m_strValidChars.IsEmpty())
+        if (validChars.IsEmpty())
             bAllowed = (nChar >= '0' && nChar <= '9') ||
                        nChar == static_cast<unsigned char>(g_szDateSeparator[0]);
         else
             // The set is a string of single bytes; a double-byte character
             // (nChar above 0xFF) is never in it, whatever its trail byte.
-            bAllowed = nChar <= 0xFF && m_strValidChars.Find(static_cast<char>(nChar)) >= 0;
+            bAllowed = nChar <= 0xFF && validChars.Find(static_cast<char>(nChar)) >= 0;
         if (!bAllowed) {
             MessageBeep(MB_ICONWARNING);
             return;
@@ -174,11 +170,14 @@ BOOL CTempicor::CTempicorEditCtrl::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_ESCAPE && pMsg->wParam != VK_RETURN))
         return CEdit::PreTranslateMessage(pMsg);
 
-    if (IsNativeDropDownLook()) {
+    CTempicor* pControl = GetControl();
+    if (pControl == nullptr)
+        return CEdit::PreTranslateMessage(pMsg);
+
+    if (pControl->GetLook() == ControlLook::ThemedVista) {
         // The picker's own calendar is open: its keyboard handling closes it.
-        auto* pPicker = DYNAMIC_DOWNCAST(CDateTimeCtrl, CWnd::FromHandlePermanent(GetParent()));
-        if (pPicker != nullptr && pPicker->SendMessage(DTM_GETMONTHCAL) != 0) {
-            pPicker->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        if (pControl->SendMessage(DTM_GETMONTHCAL) != 0) {
+            pControl->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
             return TRUE;
         }
         return CEdit::PreTranslateMessage(pMsg);
@@ -186,9 +185,7 @@ BOOL CTempicor::CTempicorEditCtrl::PreTranslateMessage(MSG* pMsg)
 
     // A nonzero answer: an open calendar was closed and the key is used up.
     const WPARAM bCancel = pMsg->wParam == VK_ESCAPE ? 1 : 0;
-    if (CTempicor* pControl = GetControl()) {
-        if (pControl->SendMessage(UWM_CLOSECALENDAR, bCancel, 0) != 0)
-            return TRUE;
-    }
+    if (pControl->SendMessage(UWM_CLOSECALENDAR, bCancel, 0) != 0)
+        return TRUE;
     return CEdit::PreTranslateMessage(pMsg);
 }

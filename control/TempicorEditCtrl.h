@@ -10,15 +10,15 @@ public:
     CTempicorEditCtrl();
     ~CTempicorEditCtrl() override;
 
-    void SetValidCharsOnly(BOOL bOn);
-    void SetValidChars(LPCSTR pszChars);
     // Tells the control's parent DTN_DATETIMECHANGE for the current text.
     void NotifyDateTimeChange();
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    BOOL m_bReadOnly = FALSE;
-    BOOL m_bValidCharsOnly = FALSE;
-    CString m_strValidChars;
+    // The control's read-only mode as applied here: ES_READONLY with the
+    // look and keys of a picker field. Changing ES_READONLY re-creates the
+    // window; this object stays.
+    void ApplyReadOnly(BOOL bReadOnly);
+    BOOL IsReadOnly() const { return m_bReadOnly; }
 
 protected:
     UINT OnGetDlgCode();
@@ -36,6 +36,13 @@ protected:
 private:
     // The control this edit belongs to, or null when its parent is none.
     CTempicor* GetControl() const;
+    // The control's allowed characters (empty: the default set, or no control).
+    CString ValidChars() const;
     void StepField(bool bUp);
     void RequestDropDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+    // Differs from the control's m_bReadOnly while the style-driven mode is on
+    // or the control is disabled: the control's is what was asked for, this
+    // one what is applied.
+    BOOL m_bReadOnly = FALSE;
 };

@@ -7,8 +7,6 @@
 #include "DateText.h"
 #include "FieldStepping.h"
 #include "LocaleBuffers.h"
-#include "Probes.h"
-#include "ThemeApi.h"
 
 namespace {
 
@@ -47,10 +45,10 @@ void CTempicor::CTempicorEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFla
 
 void CTempicor::CTempicorEditCtrl::RequestDropDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (theThemeApi.IsThemed() && IsVistaOrLater()) {
+    CTempicor* pControl = GetControl();
+    if (pControl != nullptr && pControl->GetLook() == ControlLook::ThemedVista) {
         // No button of our own: the picker's own keyboard handling drops down.
-        if (CTempicor* pControl = GetControl())
-            pControl->PostMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+        pControl->PostMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
         return;
     }
     // A click of the drop-down button, which is the next sibling.
@@ -64,9 +62,10 @@ void CTempicor::CTempicorEditCtrl::StepField(bool bUp)
     int nSelEnd = 0;
     GetSel(nSelStart, nSelEnd);
     const CString text = GetWindowText();
+    const CString validChars = ValidChars();
 
     const FieldStepping::StepResult step =
-        FieldStepping::StepField(text.View(), nSelStart, nSelEnd, bUp, m_strValidChars.View(),
+        FieldStepping::StepField(text.View(), nSelStart, nSelEnd, bUp, validChars.View(),
                                  g_szDateSeparator[0], g_szShortDatePattern);
     SetSel(step.field.start, step.field.end);
     ReplaceSel(step.replacement.c_str(), FALSE);

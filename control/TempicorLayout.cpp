@@ -6,15 +6,12 @@
 #include "ChildLayout.h"
 #include "Gdi.h"
 #include "PlainRectConversion.h"
-#include "Probes.h"
 #include "TempicorButton.h"
 #include "TempicorEditCtrl.h"
 #include "ThemeApi.h"
 
 namespace {
 
-// The control's style bit for the style-driven read-only mode (ES_READONLY's value).
-constexpr DWORD kReadOnlyStyle = 0x0800;
 // The edit child's non-client inset when the control has a bitmap border.
 constexpr int kEditInset = 2;
 // The "DATEPICKER" part whose content rectangle holds the picker's text.
@@ -26,13 +23,6 @@ static_assert(sizeof(DATETIMEPICKERINFO) == kPickerInfoSize);
 bool HasWindow(const CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->m_hWnd != nullptr;
-}
-
-ControlLook CurrentLook()
-{
-    if (!theThemeApi.IsThemed())
-        return ControlLook::Classic;
-    return IsVistaOrLater() ? ControlLook::ThemedVista : ControlLook::ThemedBeforeVista;
 }
 
 // The themed picker's content rectangle and its own button's width, as its
@@ -71,7 +61,11 @@ void CTempicor::OnSize(UINT, int cx, int cy)
     if (cx == 0 || cy == 0)
         return;
 
-    const ControlLook look = CurrentLook();
+    // The picker's own button follows the visual style of the moment: without
+    // one it is the classic square, which no face query would tell.
+    const ControlLook look = m_look == ControlLook::ThemedVista && !theThemeApi.IsThemed()
+                                 ? ControlLook::Classic
+                                 : m_look;
     std::optional<PickerFace> pickerFace;
     if (look == ControlLook::ThemedVista)
         pickerFace = QueryPickerFace(*this, cx, cy);
@@ -94,7 +88,12 @@ void CTempicor::OnSize(UINT, int cx, int cy)
 
 bool CTempicor::HasBitmapBorder() const
 {
-    return m_nIDBitmap != 0 && theThemeApi.IsThemed() && !IsVistaOrLater();
+    return HasBitmapBorder(m_look);
+}
+
+bool CTempicor::HasBitmapBorder(ControlLook look) const
+{
+    return m_nIDBitmap != 0 && look == ControlLook::ThemedBeforeVista;
 }
 
 void CTempicor::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
@@ -142,12 +141,7 @@ void CTempicor::SetReadOnly(BOOL bReadOnly)
         return;
     if (m_bReadOnlyStyle || m_bDisabled)
         return;
-    // Changing ES_READONLY re-creates the edit child's window.
-    if (bReadOnly)
-        m_pEdit->ModifyStyle(0, ES_READONLY);
-    else
-        m_pEdit->ModifyStyle(ES_READONLY, 0);
-    m_pEdit->m_bReadOnly = m_bReadOnly;
+    m_pEdit->ApplyReadOnly(bReadOnly);
 }
 
 void CTempicor::ApplyReadOnlyStyle(BOOL bOn)

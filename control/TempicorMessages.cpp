@@ -56,13 +56,17 @@ LRESULT CTempicor::OnSetFont(WPARAM wParam, LPARAM lParam)
 
 LRESULT CTempicor::OnThemeChanged(WPARAM, LPARAM)
 {
+    // The one later reading of the probes: an existing button takes the new
+    // visual style (owner-drawn with it, a push button without). The choice
+    // between an own and the picker's drop-down stays as made at creation.
     theThemeApi.m_nThemed = -1;
+    m_look = LookAfterThemeChange(m_look, theThemeApi.IsThemed() != FALSE);
     SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
     if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr) {
-        if (theThemeApi.IsThemed())
-            m_pButton->ModifyStyle(0, BS_OWNERDRAW);
-        else
+        if (m_look == ControlLook::Classic)
             m_pButton->ModifyStyle(BS_OWNERDRAW, 0);
+        else
+            m_pButton->ModifyStyle(0, BS_OWNERDRAW);
     }
     return Default();
 }

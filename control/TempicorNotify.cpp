@@ -5,9 +5,7 @@
 #include "Tempicor.h"
 
 #include "DateText.h"
-#include "Probes.h"
 #include "TempicorEditCtrl.h"
-#include "ThemeApi.h"
 
 namespace {
 
@@ -41,10 +39,9 @@ BOOL CTempicor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     const auto hWndMonthCal = reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL));
     if (hWndMonthCal != nullptr && pHeader->hwndFrom == hWndMonthCal) {
         const UINT code = pHeader->code;
-        // Decided on every notification: our own popup drives the date only
-        // in the looks that have our own button.
-        const bool bOwnDropDown =
-            !(theThemeApi.IsThemed() && (IsVistaOrLater() || m_pButton == nullptr));
+        // Our own popup drives the date only in the looks that have our own
+        // button; the picker's calendar tells the parent itself.
+        const bool bOwnDropDown = m_look != ControlLook::ThemedVista;
         if (code == MCN_SELCHANGE || code == MCN_SELECT) {
             const auto* pSelChange = reinterpret_cast<const NMSELCHANGE*>(pHeader);
             if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)

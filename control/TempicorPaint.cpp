@@ -3,6 +3,7 @@
 #include "Tempicor.h"
 
 #include "ChildLayout.h"
+#include "DropDownPart.h"
 #include "Gdi.h"
 #include "PlainRectConversion.h"
 #include "TempicorButton.h"
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr DWORD kBitmapStyles = BS_BITMAP | BS_CENTER;
-// "COMBOBOX" drop-down part and its states.
-constexpr int kDropDownButtonPart = 1; // CP_DROPDOWNBUTTON
-constexpr int kStateNormal = 1;        // CBXS_NORMAL
-constexpr int kStateHot = 2;           // CBXS_HOT
-constexpr int kStatePressed = 3;       // CBXS_PRESSED
-constexpr int kStateDisabled = 4;      // CBXS_DISABLED
 
 } // namespace
 
@@ -38,7 +33,7 @@ BOOL CTempicor::SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled)
     if (nIDBitmap == 0) {
         m_pButton->ModifyStyle(kBitmapStyles, 0);
         ReleaseButtonImage();
-        if (theThemeApi.IsThemed())
+        if (m_look == ControlLook::ThemedBeforeVista)
             ModifyStyle(WS_BORDER, 0, SWP_FRAMECHANGED);
         return TRUE;
     }
@@ -53,7 +48,7 @@ BOOL CTempicor::SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled)
     // The button holds the only handle of its image; the control frees it.
     if (const HBITMAP hOld = m_pButton->SetBitmap(bitmap.Detach()))
         DeleteObject(hOld);
-    if (theThemeApi.IsThemed())
+    if (HasBitmapBorder())
         ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
     return TRUE;
 }
@@ -77,6 +72,8 @@ void CTempicor::OnPaint()
         return;
     const BOOL bDisabled = !IsWindowEnabled();
 
+    // Drawn as the picker's own button is drawn now, with the visual style
+    // of the moment.
     if (theThemeApi.IsThemed()) {
         int nState = kStateNormal;
         if (bDisabled) {

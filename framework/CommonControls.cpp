@@ -28,11 +28,6 @@ BOOL CDateTimeCtrl::SetTime(const SYSTEMTIME* pTime)
                                          reinterpret_cast<LPARAM>(pTime)));
 }
 
-DWORD CDateTimeCtrl::GetRange(SYSTEMTIME pMinMax[2]) const
-{
-    return static_cast<DWORD>(SendMessage(DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(pMinMax)));
-}
-
 BOOL CDateTimeCtrl::SetRange(DWORD dwFlags, const SYSTEMTIME pMinMax[2])
 {
     return static_cast<BOOL>(SendMessage(DTM_SETRANGE, dwFlags, reinterpret_cast<LPARAM>(pMinMax)));
@@ -107,9 +102,4 @@ BOOL CMonthCalCtrl::SetCurSel(const SYSTEMTIME& date)
 COLORREF CMonthCalCtrl::SetColor(int nRegion, COLORREF color)
 {
     return static_cast<COLORREF>(SendMessage(MCM_SETCOLOR, static_cast<WPARAM>(nRegion), color));
-}
-
-COLORREF CMonthCalCtrl::GetColor(int nRegion) const
-{
-    return static_cast<COLORREF>(SendMessage(MCM_GETCOLOR, static_cast<WPARAM>(nRegion)));
 }

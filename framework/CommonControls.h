@@ -19,8 +19,6 @@ public:
     DWORD GetTime(SYSTEMTIME* pTime) const;
     // Null clears the date (GDT_NONE).
     BOOL SetTime(const SYSTEMTIME* pTime);
-    // GDTR_MIN/GDTR_MAX for the limits written into pMinMax[0] and [1].
-    DWORD GetRange(SYSTEMTIME pMinMax[2]) const;
     BOOL SetRange(DWORD dwFlags, const SYSTEMTIME pMinMax[2]);
     COLORREF SetMonthCalColor(int iColor, COLORREF color);
     COLORREF GetMonthCalColor(int iColor) const;
@@ -43,5 +41,4 @@ public:
     BOOL SetRange(const COleDateTime* pMinRange, const COleDateTime* pMaxRange);
     BOOL SetCurSel(const SYSTEMTIME& date);
     COLORREF SetColor(int nRegion, COLORREF color);
-    COLORREF GetColor(int nRegion) const;
 };

@@ -264,6 +264,7 @@ protected:                                                                     \
     MessageMapEntry{MessageEntryKind::Message, msg, 0, 0, 0,                   \
                     &msgthunk::thunk<ThisClass, &ThisClass::fn>},
 
+#define ON_WM_NCCREATE() FW_ON_MSG(WM_NCCREATE, Create, OnNcCreate)
 #define ON_WM_CREATE() FW_ON_MSG(WM_CREATE, Create, OnCreate)
 #define ON_WM_DESTROY() FW_ON_MSG(WM_DESTROY, Void, OnDestroy)
 #define ON_WM_SIZE() FW_ON_MSG(WM_SIZE, Size, OnSize)

@@ -38,14 +38,14 @@ TEST_F(BeforeVista, NarrowButtonAndEditOnePixelIn)
     ScopedThemed themed(1);
     CTempicor control;
     ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, {10, 10, 134, 36}, &parent, kId));
-    ASSERT_NE(control.m_pButton, nullptr) << "own drop-down mode before Vista";
-    EXPECT_EQ(control.m_pButton->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+    ASSERT_NE(control.GetButton(), nullptr) << "own drop-down mode before Vista";
+    EXPECT_EQ(control.GetButton()->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
     RECT client = {};
     control.GetClientRect(&client);
     ASSERT_EQ(client, (RECT{0, 0, 120, 22})) << "the picker's client edge takes 2 pixels a side";
 
-    EXPECT_EQ(RectIn(*control.m_pEdit, control), (RECT{1, 2, 104, 18}));
-    EXPECT_EQ(RectIn(*control.m_pButton, control), (RECT{104, 0, 120, 22}));
+    EXPECT_EQ(RectIn(*control.GetEditCtrl(), control), (RECT{1, 2, 104, 18}));
+    EXPECT_EQ(RectIn(*control.GetButton(), control), (RECT{104, 0, 120, 22}));
 }
 
 // With a bitmap the edit child has a 2-pixel inset of its own; its client
@@ -58,17 +58,17 @@ TEST_F(BeforeVista, EditWithTheBitmapInsetStillHoldsALineOfText)
     ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, {10, 10, 134, 36}, &parent, kId));
     control.SetWindowText("12/13/2008");
     RECT editClient = {};
-    control.m_pEdit->GetClientRect(&editClient);
+    control.GetEditCtrl()->GetClientRect(&editClient);
     SIZE text = {};
     {
-        const HDC dc = GetDC(control.m_pEdit->m_hWnd);
-        const HGDIOBJ old = SelectObject(dc, control.m_pEdit->GetFont());
+        const HDC dc = GetDC(control.GetEditCtrl()->m_hWnd);
+        const HGDIOBJ old = SelectObject(dc, control.GetEditCtrl()->GetFont());
         GetTextExtentPoint32A(dc, "0123456789:/", 12, &text);
         SelectObject(dc, old);
-        ReleaseDC(control.m_pEdit->m_hWnd, dc);
+        ReleaseDC(control.GetEditCtrl()->m_hWnd, dc);
     }
     EXPECT_GE(editClient.bottom - editClient.top, text.cy);
-    RECT edit = RectIn(*control.m_pEdit, control);
+    RECT edit = RectIn(*control.GetEditCtrl(), control);
     RECT client = {};
     control.GetClientRect(&client);
     EXPECT_GE(edit.top, client.top);
@@ -115,13 +115,13 @@ TEST_F(BeforeVista, BorderFollowsTheBitmap)
     control.SetButtonBitmaps(kNormal, kDisabled);
     ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, {10, 10, 134, 36}, &parent, kId));
     ASSERT_NE(control.GetStyle() & WS_BORDER, 0u);
-    ASSERT_NE(control.m_pButton->GetBitmap(), nullptr);
+    ASSERT_NE(control.GetButton()->GetBitmap(), nullptr);
 
     // Without a bitmap the border goes, and the frame is worked out anew.
     EXPECT_TRUE(control.SetButtonBitmaps(0, kDisabled));
     EXPECT_EQ(control.GetStyle() & WS_BORDER, 0u);
-    EXPECT_EQ(control.m_pButton->GetBitmap(), nullptr);
-    EXPECT_EQ(control.m_pButton->GetStyle() & (BS_BITMAP | BS_CENTER), 0u);
+    EXPECT_EQ(control.GetButton()->GetBitmap(), nullptr);
+    EXPECT_EQ(control.GetButton()->GetStyle() & (BS_BITMAP | BS_CENTER), 0u);
     EXPECT_EQ(ClientInWindow(control), PlainPickerClient(control));
 
     EXPECT_TRUE(control.SetButtonBitmaps(kNormal, kDisabled));

@@ -53,7 +53,7 @@ protected:
         PumpUntilIdle();
     }
 
-    static HBITMAP Image(const CTempicor& control) { return control.m_pButton->GetBitmap(); }
+    static HBITMAP Image(const CTempicor& control) { return control.GetButton()->GetBitmap(); }
 
     // 130, 131, or 0 for no image (or one that is neither).
     static UINT Shown(const CTempicor& control)
@@ -73,12 +73,12 @@ TEST_F(ButtonBitmaps, IdsGivenBeforeTheWindowExistsTakeEffectAtCreation)
 {
     CTempicor control;
     EXPECT_TRUE(control.SetButtonBitmaps(kNormal, kDisabled));
-    EXPECT_EQ(control.m_nIDBitmap, kNormal);
-    EXPECT_EQ(control.m_nIDBitmapDisabled, kDisabled);
+    EXPECT_EQ(control.GetBitmapId(), kNormal);
+    EXPECT_EQ(control.GetDisabledBitmapId(), kDisabled);
     Create(control);
-    ASSERT_NE(control.m_pButton, nullptr);
+    ASSERT_NE(control.GetButton(), nullptr);
     EXPECT_EQ(Shown(control), kNormal);
-    EXPECT_EQ(control.m_pButton->GetStyle() & kBitmapStyles, kBitmapStyles);
+    EXPECT_EQ(control.GetButton()->GetStyle() & kBitmapStyles, kBitmapStyles);
     EXPECT_EQ(control.GetStyle() & WS_BORDER, 0u) << "the classic look adds no border";
 }
 
@@ -114,7 +114,7 @@ TEST_P(ShownBitmap, FollowsTheIdsAndTheEnabledState)
     if (c.shown == 0) {
         EXPECT_EQ(Image(control), nullptr);
     }
-    EXPECT_EQ(control.m_pButton->GetStyle() & kBitmapStyles, c.shown != 0 ? kBitmapStyles : 0);
+    EXPECT_EQ(control.GetButton()->GetStyle() & kBitmapStyles, c.shown != 0 ? kBitmapStyles : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ShownBitmap, testing::ValuesIn(kShownCases),
@@ -131,8 +131,8 @@ TEST_F(ButtonBitmaps, RemovingTheBitmapFreesItsImage)
     EXPECT_TRUE(control.SetButtonBitmaps(0, kDisabled));
     EXPECT_EQ(Image(control), nullptr);
     EXPECT_TRUE(IsDeletedGdiObject(hImage));
-    EXPECT_EQ(control.m_pButton->GetStyle() & kBitmapStyles, 0u);
-    EXPECT_EQ(control.m_nIDBitmapDisabled, kDisabled) << "kept, without effect";
+    EXPECT_EQ(control.GetButton()->GetStyle() & kBitmapStyles, 0u);
+    EXPECT_EQ(control.GetDisabledBitmapId(), kDisabled) << "kept, without effect";
 }
 
 struct FailureCase {
@@ -165,9 +165,9 @@ TEST_P(UnknownBitmap, KeepsThePreviousImage)
     EXPECT_EQ(Image(control), hImage);
     EXPECT_FALSE(IsDeletedGdiObject(hImage));
     EXPECT_EQ(Shown(control), kNormal);
-    EXPECT_EQ(control.m_pButton->GetStyle() & kBitmapStyles, kBitmapStyles);
-    EXPECT_EQ(control.m_nIDBitmap, c.nIDNormal) << "the ids are stored all the same";
-    EXPECT_EQ(control.m_nIDBitmapDisabled, c.nIDDisabled);
+    EXPECT_EQ(control.GetButton()->GetStyle() & kBitmapStyles, kBitmapStyles);
+    EXPECT_EQ(control.GetBitmapId(), c.nIDNormal) << "the ids are stored all the same";
+    EXPECT_EQ(control.GetDisabledBitmapId(), c.nIDDisabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, UnknownBitmap, testing::ValuesIn(kFailureCases),
@@ -230,7 +230,7 @@ protected:
         theThemeApi.m_nThemed = 1;
         standIn = std::make_unique<ScopedThemeStandIn>(calls);
         ASSERT_NO_FATAL_FAILURE(Create(control));
-        ASSERT_EQ(control.m_pButton, nullptr);
+        ASSERT_EQ(control.GetButton(), nullptr);
         control.SetWindowText("1/2/2008");
         buttonRect = CTempicorWithPickerButton::PickerButtonRect(control);
         const PlainRect place = CenterImage({buttonRect.left, buttonRect.top, buttonRect.right,
@@ -281,7 +281,7 @@ TEST_F(NativePaint, BitmapLandsInTheMiddleOfThePickersButton)
     EXPECT_EQ(buttonRect, (RECT{103, 0, 120, 22}));
     EXPECT_EQ(bitmapRect, (RECT{105, 5, 118, 17}));
     EXPECT_EQ(ReadWindowPixels(control, bitmapRect), ReadResourceBitmap(kNormal));
-    EXPECT_LE(RectIn(*control.m_pEdit, control).right, buttonRect.left)
+    EXPECT_LE(RectIn(*control.GetEditCtrl(), control).right, buttonRect.left)
         << "the edit child leaves the picker's button free";
 }
 
@@ -411,7 +411,7 @@ TEST(NativePaintWithThePlatformsPicker, NoButtonRectangleNothingPainted)
     withBitmap.SetButtonBitmaps(kNormal, kDisabled);
     ASSERT_TRUE(withBitmap.Create(WS_VISIBLE, {10, 10, 134, 36}, &parent, kId));
     ASSERT_TRUE(without.Create(WS_VISIBLE, {10, 50, 134, 76}, &parent, kId + 1));
-    ASSERT_EQ(withBitmap.m_pButton, nullptr);
+    ASSERT_EQ(withBitmap.GetButton(), nullptr);
     PumpUntilIdle();
     RECT client = {};
     withBitmap.GetClientRect(&client);

@@ -282,20 +282,20 @@ public:
     {
         ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP | dwStyle, rect, &parent, kId));
         PumpUntilIdle();
-        ASSERT_NE(control.m_pButton, nullptr) << "own drop-down mode";
+        ASSERT_NE(control.GetButton(), nullptr) << "own drop-down mode";
         control.SetFocus();
         PumpUntilIdle();
         parent.log.Clear();
     }
 
-    HWND Edit() const { return control.m_pEdit->m_hWnd; }
-    HWND Button() const { return control.m_pButton->m_hWnd; }
-    HWND Popup() const { return control.m_pCalendar != nullptr ? control.m_pCalendar->m_hWnd : nullptr; }
+    HWND Edit() const { return control.GetEditCtrl()->m_hWnd; }
+    HWND Button() const { return control.GetButton()->m_hWnd; }
+    HWND Popup() const { return control.GetCalendarWnd() != nullptr ? control.GetCalendarWnd()->m_hWnd : nullptr; }
     HWND MonthCal() const
     {
-        if (control.m_pCalendar == nullptr || control.m_pCalendar->m_pMonthCal == nullptr)
+        if (control.GetCalendarWnd() == nullptr || control.GetCalendarWnd()->m_pMonthCal == nullptr)
             return nullptr;
-        return control.m_pCalendar->m_pMonthCal->m_hWnd;
+        return control.GetCalendarWnd()->m_pMonthCal->m_hWnd;
     }
     std::string Text() const { return TextOf(Edit()); }
     std::vector<std::string> Heard() const { return DropDownTraffic(parent.log, control.m_hWnd); }
@@ -376,7 +376,7 @@ public:
     // edit child has the focus.
     void ExpectClosed(HWND hPopup, HWND hMonthCal) const
     {
-        EXPECT_EQ(control.m_pCalendar, nullptr);
+        EXPECT_EQ(control.GetCalendarWnd(), nullptr);
         EXPECT_FALSE(IsWindow(hPopup));
         EXPECT_FALSE(IsWindow(hMonthCal));
         EXPECT_EQ(GetCapture(), nullptr);
@@ -919,7 +919,7 @@ TEST_F(CalendarPopup, APressThatEndsTheCalendarsMenuIsNoOutsidePress)
     QueueMouse(ptOutside, {MOUSEEVENTF_LEFTUP});
     PumpUntilIdle();
     ASSERT_NE(Popup(), nullptr);
-    EXPECT_EQ(control.m_pCalendar->m_pMonthCal->m_nSkipMsg, 0u);
+    EXPECT_EQ(control.GetCalendarWnd()->m_pMonthCal->m_nSkipMsg, 0u);
     EXPECT_EQ(GetCapture(), MonthCal());
 
     // The next press follows the rules again.
@@ -932,7 +932,7 @@ TEST_F(CalendarPopup, APressThatEndsTheCalendarsMenuIsNoOutsidePress)
     QueueMouse(ptInside, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
     PressKey(VK_ESCAPE);
     ASSERT_NE(Popup(), nullptr) << "Escape went to the menu";
-    EXPECT_EQ(control.m_pCalendar->m_pMonthCal->m_nSkipMsg, 0u);
+    EXPECT_EQ(control.GetCalendarWnd()->m_pMonthCal->m_nSkipMsg, 0u);
     EXPECT_EQ(GetCapture(), MonthCal());
     ClickAt(parent.m_hWnd, 300, 250);
     EXPECT_EQ(Popup(), nullptr);
@@ -948,7 +948,7 @@ TEST_F(CalendarPopup, TheMiddleButtonHeldAsAMenuClosesIsSkippedToo)
     ReleaseCapture(); // a menu had it
     SendMessageA(MonthCal(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     EXPECT_EQ(GetCapture(), MonthCal());
-    EXPECT_EQ(control.m_pCalendar->m_pMonthCal->m_nSkipMsg, static_cast<UINT>(WM_MBUTTONDOWN));
+    EXPECT_EQ(control.GetCalendarWnd()->m_pMonthCal->m_nSkipMsg, static_cast<UINT>(WM_MBUTTONDOWN));
     QueueMouse(ptOutside, {MOUSEEVENTF_MIDDLEUP});
     PumpUntilIdle();
     ASSERT_NE(Popup(), nullptr);
@@ -994,7 +994,7 @@ TEST_F(CalendarPopup, DestroyingTheControlsWindowWhileOpenTakesThePopupAlong)
     control.DestroyWindow();
     PumpUntilIdle();
 
-    EXPECT_EQ(control.m_pCalendar, nullptr);
+    EXPECT_EQ(control.GetCalendarWnd(), nullptr);
     EXPECT_FALSE(IsWindow(hPopup)) << "the popup's owner is the top-level window, not the control";
     EXPECT_FALSE(IsWindow(hMonthCal));
     EXPECT_EQ(GetCapture(), nullptr);
@@ -1010,9 +1010,9 @@ TEST(CalendarPopupLifetime, DeletingTheControlWhileOpenLeavesNothing)
         ASSERT_TRUE(pControl->Create(WS_VISIBLE, kControlRect, &parent, kId));
         PumpUntilIdle();
         pControl->SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED), 0);
-        ASSERT_NE(pControl->m_pCalendar, nullptr);
+        ASSERT_NE(pControl->GetCalendarWnd(), nullptr);
         const HWND hControl = pControl->m_hWnd;
-        const HWND hPopup = pControl->m_pCalendar->m_hWnd;
+        const HWND hPopup = pControl->GetCalendarWnd()->m_hWnd;
         parent.log.Clear();
 
         delete pControl;
@@ -1151,10 +1151,12 @@ TEST_F(CalendarPopup, MonthCalendarMessagesReachTheOpenCalendarAndTheStoredSetti
 }
 
 // ---------------------------------------------------------------------------
-// The look decides, on every notification, whose calendar drives the date
+// The look chosen at creation decides whose calendar drives the date
 
 #ifndef TEMPICOR_THEMED_BEFORE_VISTA
-TEST_F(CalendarPopup, InTheVistaLookTheCalendarsNotificationsSendNoDateChange)
+// A visual style reported only after creation, here on a system that would
+// give the picker's own drop-down, leaves the control's own popup in charge.
+TEST_F(CalendarPopup, ALookThatChangesLaterLeavesTheOwnCalendarInCharge)
 {
     if (!IsVistaOrLater())
         GTEST_SKIP() << "needs a system that reports Vista or later";
@@ -1162,19 +1164,8 @@ TEST_F(CalendarPopup, InTheVistaLookTheCalendarsNotificationsSendNoDateChange)
     SetWindowTextA(Edit(), "3/14/2027");
     Open();
     parent.log.Clear();
-    {
-        // The look changes while the popup is open: from now on the picker's
-        // own drop-down counts as the one that drives the date, and the pick
-        // is left to the picker class (which answers with its own date).
-        ScopedThemed themed(1);
-        const SYSTEMTIME picked = ClickDay(20);
-        EXPECT_EQ(Text(), ShortDate(picked));
-        EXPECT_EQ(CountOf(Heard(), "EN_CHANGE"), 2);
-        EXPECT_EQ(CountOf(Heard(), "DTN_DATETIMECHANGE " + Ymd(picked)), 0);
-        ASSERT_NE(Popup(), nullptr) << "the pick did not close the popup";
-    }
-    parent.log.Clear();
-    const SYSTEMTIME picked = ClickDay(21);
+    ScopedThemed themed(1);
+    const SYSTEMTIME picked = ClickDay(20);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"EN_CHANGE", "DTN_DATETIMECHANGE " + Ymd(picked),
                                                  "EN_CHANGE", "DTN_DATETIMECHANGE " + Ymd(picked),
                                                  "DTN_CLOSEUP"}));
@@ -1190,7 +1181,7 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
     CTempicor control;
     ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, kControlRect, &parent, kId));
     PumpUntilIdle();
-    ASSERT_EQ(control.m_pButton, nullptr) << "native drop-down mode";
+    ASSERT_EQ(control.GetButton(), nullptr) << "native drop-down mode";
     control.SetFocus();
     PumpUntilIdle();
 
@@ -1204,7 +1195,7 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
     PumpUntilIdle();
     const auto hMonthCal = reinterpret_cast<HWND>(control.SendMessage(DTM_GETMONTHCAL));
     ASSERT_NE(hMonthCal, nullptr) << "the picker's calendar dropped down";
-    EXPECT_EQ(control.m_pCalendar, nullptr);
+    EXPECT_EQ(control.GetCalendarWnd(), nullptr);
     parent.log.Clear();
 
     std::optional<POINT> day15;
@@ -1232,7 +1223,7 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
     EXPECT_EQ(DropDownTraffic(parent.log, control.m_hWnd),
               (std::vector<std::string>{"EN_CHANGE", "EN_CHANGE", "DTN_DATETIMECHANGE " + Ymd(picked),
                                         "DTN_CLOSEUP"}));
-    EXPECT_EQ(TextOf(control.m_pEdit->m_hWnd), ShortDate(picked));
+    EXPECT_EQ(TextOf(control.GetEditCtrl()->m_hWnd), ShortDate(picked));
 }
 #endif
 

@@ -75,8 +75,8 @@ protected:
         theThemeApi.m_nThemed = 1;
         ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, {10, 10, 134, 32}, &parent, kId));
         PumpUntilIdle();
-        ASSERT_NE(control.m_pButton, nullptr);
-        ASSERT_EQ(control.m_pButton->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+        ASSERT_NE(control.GetButton(), nullptr);
+        ASSERT_EQ(control.GetButton()->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
         GetClientRect(Button(), &client);
         // Mouse input goes to the foreground window's thread.
         SetForegroundWindow(parent.m_hWnd);
@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override { theThemeApi.m_nThemed = -1; }
 
-    HWND Button() const { return control.m_pButton->m_hWnd; }
+    HWND Button() const { return control.GetButton()->m_hWnd; }
 
     void Repaint()
     {
@@ -187,7 +187,7 @@ TEST_F(ButtonFace, IsPressedWhileTheMouseHoldsItAndNeverHot)
     input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(1, &input, sizeof input);
     PumpUntilIdle();
-    ASSERT_NE(control.m_pCalendar, nullptr);
+    ASSERT_NE(control.GetCalendarWnd(), nullptr);
     ASSERT_FALSE(ButtonDraws(calls).empty());
     for (const ThemeDraw& draw : ButtonDraws(calls))
         EXPECT_NE(draw.state, kHot);
@@ -226,7 +226,7 @@ TEST_F(ButtonFace, ShowsTheBitmapsTopLeftBlockCentredByTheBitmapsSize)
     DeleteDC(hDC);
     DeleteObject(hRed);
     DeleteObject(hBlue);
-    const HBITMAP hPrevious = control.m_pButton->SetBitmap(hBig);
+    const HBITMAP hPrevious = control.GetButton()->SetBitmap(hBig);
     Repaint();
 
     const BitmapPixels face = Face();
@@ -244,7 +244,7 @@ TEST_F(ButtonFace, ShowsTheBitmapsTopLeftBlockCentredByTheBitmapsSize)
         }
     }
     EXPECT_EQ(blue, 12 * (std::min(top + 16, static_cast<int>(client.bottom)) - std::max(top, 0)));
-    control.m_pButton->SetBitmap(hPrevious);
+    control.GetButton()->SetBitmap(hPrevious);
     DeleteObject(hBig);
 }
 
@@ -313,11 +313,11 @@ TEST_F(ButtonFace, KeepsItsOwnerDrawnTypeWhenPressed)
     input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     SendInput(1, &input, sizeof input);
     PumpUntilIdle();
-    EXPECT_EQ(control.m_pButton->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+    EXPECT_EQ(control.GetButton()->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
     input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(1, &input, sizeof input);
     PumpUntilIdle();
-    EXPECT_EQ(control.m_pButton->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+    EXPECT_EQ(control.GetButton()->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
     control.SendMessage(WM_CANCELMODE);
 }
 

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.Open());
-        ASSERT_NE(control.m_pButton, nullptr) << "re-created in own drop-down mode";
+        ASSERT_NE(control.GetButton(), nullptr) << "re-created in own drop-down mode";
         control.SetWindowText("3/14/2027");
         control.SetFocus();
         PumpUntilIdle();
@@ -38,9 +38,9 @@ protected:
     }
     void TearDown() override { dialog.DestroyWindow(); }
 
-    HWND Edit() const { return control.m_pEdit->m_hWnd; }
-    HWND Button() const { return control.m_pButton->m_hWnd; }
-    bool IsOpen() const { return control.m_pCalendar != nullptr; }
+    HWND Edit() const { return control.GetEditCtrl()->m_hWnd; }
+    HWND Button() const { return control.GetButton()->m_hWnd; }
+    bool IsOpen() const { return control.GetCalendarWnd() != nullptr; }
     std::string Text() const { return std::string(control.GetWindowText().View()); }
 
     void ClickButton()
@@ -83,7 +83,7 @@ protected:
 // colour: the popup is in front of the dialog, not hidden behind it.
 bool PopupIsOnTheScreen(const CTempicor& control)
 {
-    const HWND hMonthCal = control.m_pCalendar->m_pMonthCal->m_hWnd;
+    const HWND hMonthCal = control.GetCalendarWnd()->m_pMonthCal->m_hWnd;
     MCHITTESTINFO ht = {};
     ht.cbSize = sizeof ht;
     for (ht.pt = {2, 2}; ht.pt.x < 40; ++ht.pt.x) {
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys, testing::ValuesIn(kKeyCases),
 
 TEST_F(DropDownButton, PressAndReleaseEachMakeADefaultButtonAPlainPushButtonAgain)
 {
-    const auto type = [this] { return control.m_pButton->GetStyle() & BS_TYPEMASK; };
+    const auto type = [this] { return control.GetButton()->GetStyle() & BS_TYPEMASK; };
     RECT rect = {};
     GetClientRect(Button(), &rect);
     POINT pt = {rect.right / 2, rect.bottom / 2};

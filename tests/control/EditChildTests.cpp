@@ -452,7 +452,7 @@ TEST(ReadOnlyStyle, FlipRecreatesTheEditWindowWithItsTextPlaceAndSettings)
         host.control.SetValidChars("0123456789/");
         host.control.SetWindowText("12/13/2008");
         if (c.bStartReadOnly)
-            host.control.m_pEdit->ModifyStyle(0, ES_READONLY);
+            host.control.GetEditCtrl()->ModifyStyle(0, ES_READONLY);
         if (c.bFocused)
             host.FocusEdit();
         else
@@ -462,17 +462,17 @@ TEST(ReadOnlyStyle, FlipRecreatesTheEditWindowWithItsTextPlaceAndSettings)
         host.dialog.log.Clear();
 
         if (c.bStartReadOnly)
-            host.control.m_pEdit->ModifyStyle(ES_READONLY, 0);
+            host.control.GetEditCtrl()->ModifyStyle(ES_READONLY, 0);
         else
-            host.control.m_pEdit->ModifyStyle(0, ES_READONLY);
+            host.control.GetEditCtrl()->ModifyStyle(0, ES_READONLY);
         PumpUntilIdle();
 
         const EditFacts after = FactsOf(host.Edit());
         EXPECT_NE(after.hWnd, before.hWnd);
         EXPECT_FALSE(IsWindow(before.hWnd));
         EXPECT_EQ(CWnd::FromHandlePermanent(before.hWnd), nullptr);
-        EXPECT_EQ(after.hWnd, host.control.m_pEdit->m_hWnd);
-        EXPECT_EQ(CWnd::FromHandlePermanent(after.hWnd), host.control.m_pEdit);
+        EXPECT_EQ(after.hWnd, host.control.GetEditCtrl()->m_hWnd);
+        EXPECT_EQ(CWnd::FromHandlePermanent(after.hWnd), host.control.GetEditCtrl());
         ExpectSameEditExceptWindowAndReadOnly(before, after);
         if (c.bFocused) {
             // The focus goes over quietly: no kill-focus round through the control.
@@ -514,7 +514,7 @@ TEST(ReadOnlyStyle, OtherStyleChangesKeepTheEditWindow)
         const HWND hWndBefore = host.Edit();
         SetWindowLongA(hWndBefore, c.nIndex, GetWindowLongA(hWndBefore, c.nIndex) | static_cast<LONG>(c.dwBit));
         EXPECT_EQ(host.Edit(), hWndBefore);
-        EXPECT_EQ(host.control.m_pEdit->m_hWnd, hWndBefore);
+        EXPECT_EQ(host.control.GetEditCtrl()->m_hWnd, hWndBefore);
         EXPECT_EQ(GetWindowLongA(hWndBefore, c.nIndex) & static_cast<LONG>(c.dwBit), static_cast<LONG>(c.dwBit));
         EXPECT_EQ(TextOf(hWndBefore), "12/13/2008");
     }
@@ -609,8 +609,9 @@ TEST(ReadOnlyMode, LooksLikeAPickerField)
 {
     TypingHost host;
     ASSERT_TRUE(host.opened);
-    const HWND hWndEdit = host.Edit();
-    CTempicor::CTempicorEditCtrl& edit = *host.control.m_pEdit;
+    // Each read-only switch re-creates the edit window: its handle is
+    // fetched again after it.
+    HWND hWndEdit = host.Edit();
     const HCURSOR hArrow = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
     const HCURSOR hIBeam = LoadCursorA(nullptr, MAKEINTRESOURCEA(32513));  // IDC_IBEAM
     const LPARAM clientHit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
@@ -622,13 +623,17 @@ TEST(ReadOnlyMode, LooksLikeAPickerField)
                                                        reinterpret_cast<LPARAM>(hWndEdit)));
     };
 
-    edit.m_bReadOnly = FALSE;
+    host.control.SetReadOnly(FALSE);
+    ASSERT_FALSE(host.control.GetEditCtrl()->IsReadOnly());
+    hWndEdit = host.Edit();
     ::SendMessageA(hWndEdit, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWndEdit), clientHit);
     EXPECT_EQ(GetCursor(), hIBeam);
     EXPECT_NE(ctlColor(), GetSysColorBrush(COLOR_WINDOW));
     EXPECT_NE(::SendMessageA(hWndEdit, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS, 0);
 
-    edit.m_bReadOnly = TRUE;
+    host.control.SetReadOnly(TRUE);
+    ASSERT_TRUE(host.control.GetEditCtrl()->IsReadOnly());
+    hWndEdit = host.Edit();
     EXPECT_EQ(::SendMessageA(hWndEdit, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWndEdit), clientHit), TRUE);
     EXPECT_EQ(GetCursor(), hArrow);
     EXPECT_EQ(ctlColor(), GetSysColorBrush(COLOR_WINDOW));
@@ -649,7 +654,7 @@ TEST(ReadOnlyMode, PaintsTheFieldInTheWindowColour)
     host.control.SetWindowText("12/13/2008");
     host.control.SetReadOnly(TRUE);
     ASSERT_NE(GetWindowLongA(host.Edit(), GWL_STYLE) & ES_READONLY, 0);
-    ASSERT_TRUE(host.control.m_pEdit->m_bReadOnly);
+    ASSERT_TRUE(host.control.GetEditCtrl()->IsReadOnly());
     RedrawWindow(host.dialog.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpUntilIdle();
 
@@ -701,7 +706,7 @@ TEST(BadInput, ReadOnlyFlipKeepsATextTooLongForAWindowName)
     const std::string longText(40000, '7');
     host.control.SetWindowText(longText.c_str());
     ASSERT_EQ(TextOf(host.Edit()), longText);
-    host.control.m_pEdit->ModifyStyle(0, ES_READONLY);
+    host.control.GetEditCtrl()->ModifyStyle(0, ES_READONLY);
     ASSERT_NE(host.Edit(), nullptr);
     EXPECT_EQ(TextOf(host.Edit()), longText);
 }

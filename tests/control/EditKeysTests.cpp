@@ -93,7 +93,7 @@ protected:
         const RECT rect = {10, 10, 160, 32};
         ASSERT_TRUE(m_control.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, &m_parent, kControlId));
         PumpUntilIdle();
-        ASSERT_NE(m_control.m_pEdit, nullptr);
+        ASSERT_NE(m_control.GetEditCtrl(), nullptr);
         m_parent.log.Clear();
     }
 
@@ -104,9 +104,9 @@ protected:
         ResetVistaOrLaterCache();
     }
 
-    HWND Edit() const { return m_control.m_pEdit->m_hWnd; }
+    HWND Edit() const { return m_control.GetEditCtrl()->m_hWnd; }
 
-    std::string EditText() const { return std::string(m_control.m_pEdit->GetWindowText().View()); }
+    std::string EditText() const { return std::string(m_control.GetEditCtrl()->GetWindowText().View()); }
 
     void SetEditText(const char* text, int selStart, int selEnd)
     {
@@ -212,8 +212,8 @@ TEST_F(EditKeysTest, FullyReadOnlyEditOnlyMovesTheCaret)
     CreateControl();
     SetEditText("12/05/2008", 4, 4);
     ::SendMessageA(Edit(), EM_SETREADONLY, TRUE, 0); // ES_READONLY without the read-only mode
-    ASSERT_TRUE(m_control.m_pEdit->GetStyle() & ES_READONLY);
-    ASSERT_FALSE(m_control.m_pEdit->m_bReadOnly);
+    ASSERT_TRUE(m_control.GetEditCtrl()->GetStyle() & ES_READONLY);
+    ASSERT_FALSE(m_control.GetEditCtrl()->IsReadOnly());
     m_parent.log.Clear();
 
     SendKey(VK_UP);
@@ -231,8 +231,8 @@ TEST_F(EditKeysTest, ReadOnlyModeStillSteps)
     CreateControl();
     SetEditText("12/05/2008", 4, 4);
     m_control.SetReadOnly(TRUE);
-    ASSERT_TRUE(m_control.m_pEdit->GetStyle() & ES_READONLY);
-    ASSERT_TRUE(m_control.m_pEdit->m_bReadOnly);
+    ASSERT_TRUE(m_control.GetEditCtrl()->GetStyle() & ES_READONLY);
+    ASSERT_TRUE(m_control.GetEditCtrl()->IsReadOnly());
     ::SendMessageA(Edit(), EM_SETSEL, 4, 4);
     m_parent.log.Clear();
 
@@ -263,7 +263,7 @@ TEST_F(EditKeysTest, F4InTheThemedLookBeforeVistaPostsTheButtonCommand)
     ASSERT_FALSE(IsVistaOrLater());
     theThemeApi.m_nThemed = 1;
     CreateControl();
-    ASSERT_NE(m_control.m_pButton, nullptr);
+    ASSERT_NE(m_control.GetButton(), nullptr);
     SendKey(VK_F4);
     MSG msg;
     ASSERT_TRUE(PeekPosted(WM_COMMAND, msg));
@@ -275,7 +275,7 @@ TEST_F(EditKeysTest, F4InNativeDropDownModeRepostsTheKeyToThePicker)
     ASSERT_TRUE(IsVistaOrLater());
     theThemeApi.m_nThemed = 1;
     CreateControl();
-    ASSERT_EQ(m_control.m_pButton, nullptr);
+    ASSERT_EQ(m_control.GetButton(), nullptr);
     ::SendMessageA(Edit(), WM_KEYDOWN, VK_F4, 0x003E0001);
     MSG msg;
     ASSERT_TRUE(PeekPosted(WM_KEYDOWN, msg));

@@ -65,8 +65,8 @@ protected:
         ASSERT_EQ(MeasuredTextHeight(control), 16);
     }
 
-    RECT EditRect(const CTempicor& control) const { return RectIn(*control.m_pEdit, control); }
-    RECT ButtonRect(const CTempicor& control) const { return RectIn(*control.m_pButton, control); }
+    RECT EditRect(const CTempicor& control) const { return RectIn(*control.GetEditCtrl(), control); }
+    RECT ButtonRect(const CTempicor& control) const { return RectIn(*control.GetButton(), control); }
 
     RecordingParent parent;
 };
@@ -75,7 +75,7 @@ TEST_F(Layout, ClassicSquareButtonAtTheRight)
 {
     CTempicor control;
     CreateControl(control);
-    ASSERT_NE(control.m_pButton, nullptr);
+    ASSERT_NE(control.GetButton(), nullptr);
     EXPECT_EQ(EditRect(control), (RECT{0, 2, 98, 18}));
     EXPECT_EQ(ButtonRect(control), (RECT{98, 0, 120, 22}));
 }
@@ -95,7 +95,7 @@ TEST_F(Layout, VistaEditChildFollowsThePlatformsAnswers)
     ScopedThemed themed(1);
     CTempicor control;
     CreateControl(control);
-    ASSERT_EQ(control.m_pButton, nullptr) << "native drop-down mode";
+    ASSERT_EQ(control.GetButton(), nullptr) << "native drop-down mode";
 
     // What this platform's picker and visual style tell about the face.
     DATETIMEPICKERINFO info = {};
@@ -171,7 +171,7 @@ TEST_P(VistaLayout, EditChildInTheDatePickersContent)
     ScopedThemed themed(1);
     CTempicorWithPickerButton control;
     CreateControl(control);
-    ASSERT_EQ(control.m_pButton, nullptr);
+    ASSERT_EQ(control.GetButton(), nullptr);
 
     ThemeCalls calls = c.setup;
     {
@@ -295,17 +295,17 @@ TEST_P(Alignment, FollowsRightAlignOfTheNewStyle)
     const AlignCase& c = GetParam();
     CTempicor control;
     ASSERT_TRUE(control.Create(WS_VISIBLE | c.initialStyle, {10, 10, 134, 36}, &parent, kId));
-    const BOOL bRightAlign = control.m_bRightAlign;
+    const BOOL bRightAlign = control.IsRightAligned();
     control.ModifyStyle(c.remove, c.add);
-    EXPECT_EQ((control.m_pEdit->GetStyle() & ES_RIGHT) != 0, c.editRight);
+    EXPECT_EQ((control.GetEditCtrl()->GetStyle() & ES_RIGHT) != 0, c.editRight);
     // The edit really lays its text out on that side.
     control.SetWindowText("1/2/2008");
     RECT client;
-    control.m_pEdit->GetClientRect(&client);
+    control.GetEditCtrl()->GetClientRect(&client);
     const auto firstCharX =
-        static_cast<short>(LOWORD(control.m_pEdit->SendMessage(EM_POSFROMCHAR, 0)));
+        static_cast<short>(LOWORD(control.GetEditCtrl()->SendMessage(EM_POSFROMCHAR, 0)));
     EXPECT_EQ(firstCharX > client.right / 4, c.editRight) << "first character at x " << firstCharX;
-    EXPECT_EQ(control.m_bRightAlign, bRightAlign) << "the popup keeps its side";
+    EXPECT_EQ(control.IsRightAligned(), bRightAlign) << "the popup keeps its side";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, Alignment, testing::ValuesIn(kAlignCases),

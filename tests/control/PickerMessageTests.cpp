@@ -71,8 +71,8 @@ protected:
         parent.log.Clear();
     }
 
-    CString EditText() const { return control.m_pEdit->GetWindowText(); }
-    void SetEditText(const char* text) { control.m_pEdit->SetWindowText(text); }
+    CString EditText() const { return control.GetEditCtrl()->GetWindowText(); }
+    void SetEditText(const char* text) { control.GetEditCtrl()->SetWindowText(text); }
 
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {
@@ -326,17 +326,17 @@ std::string FaceName(HFONT hFont)
 
 TEST_F(PickerMessages, SetFontReachesTheEditButNotTheButton)
 {
-    ASSERT_NE(control.m_pButton, nullptr);
-    const HFONT hButtonFontBefore = control.m_pButton->GetFont();
+    ASSERT_NE(control.GetButton(), nullptr);
+    const HFONT hButtonFontBefore = control.GetButton()->GetFont();
     EXPECT_EQ(FaceName(hButtonFontBefore), "Marlett");
 
     const HFONT hFont = CreateFontA(-15, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
                                     "Arial");
     Send(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), TRUE);
 
-    EXPECT_EQ(control.m_pEdit->GetFont(), hFont);
+    EXPECT_EQ(control.GetEditCtrl()->GetFont(), hFont);
     EXPECT_EQ(control.GetFont(), hFont) << "the picker class keeps the font too";
-    const HFONT hButtonFont = control.m_pButton->GetFont();
+    const HFONT hButtonFont = control.GetButton()->GetFont();
     EXPECT_EQ(FaceName(hButtonFont), "Marlett");
     EXPECT_NE(hButtonFont, hFont);
     // The button got a new "Marlett"; the one it had is freed.
@@ -362,15 +362,15 @@ protected:
         theThemeApi.m_nThemed = -1;
     }
 
-    DWORD ButtonType() const { return control.m_pButton->GetStyle() & BS_TYPEMASK; }
+    DWORD ButtonType() const { return control.GetButton()->GetStyle() & BS_TYPEMASK; }
 };
 
 TEST_F(ThemeChange, ButtonTurnsOwnerDrawnAndBack)
 {
     if (theThemeApi.m_pfnIsAppThemed == nullptr || !theThemeApi.m_pfnIsAppThemed())
         GTEST_SKIP() << "the platform draws no visual styles";
-    ASSERT_NE(control.m_pButton, nullptr);
-    const HWND hButton = control.m_pButton->m_hWnd;
+    ASSERT_NE(control.GetButton(), nullptr);
+    const HWND hButton = control.GetButton()->m_hWnd;
     ASSERT_EQ(ButtonType(), static_cast<DWORD>(BS_PUSHBUTTON));
 
     // Visual styles on: the platform now reports common controls 6.
@@ -384,8 +384,8 @@ TEST_F(ThemeChange, ButtonTurnsOwnerDrawnAndBack)
     EXPECT_EQ(theThemeApi.m_nThemed, 0);
     EXPECT_EQ(ButtonType(), static_cast<DWORD>(BS_PUSHBUTTON));
     // Only the style changed: the same button, and the caption glyph stays.
-    EXPECT_EQ(control.m_pButton->m_hWnd, hButton);
-    EXPECT_STREQ(control.m_pButton->GetWindowText(), "6");
+    EXPECT_EQ(control.GetButton()->m_hWnd, hButton);
+    EXPECT_STREQ(control.GetButton()->GetWindowText(), "6");
 }
 
 } // namespace

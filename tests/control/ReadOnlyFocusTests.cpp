@@ -107,8 +107,8 @@ protected:
     }
 
     // The edit child's window may have been re-created: always ask afresh.
-    HWND Edit() const { return control.m_pEdit->m_hWnd; }
-    HWND Button() const { return control.m_pButton->m_hWnd; }
+    HWND Edit() const { return control.GetEditCtrl()->m_hWnd; }
+    HWND Button() const { return control.GetButton()->m_hWnd; }
 
     RecordingParent parent;
     CTempicor control;
@@ -121,16 +121,16 @@ TEST_P(ReadOnlyAndEnable, ChildrenFollowTheModes)
         control.SetReadOnly(TRUE);
     const DWORD style = WS_VISIBLE | WS_TABSTOP | (t.styleAtCreation ? kReadOnlyStyle : 0);
     ASSERT_TRUE(control.Create(style, {10, 10, 134, 36}, &parent, kId));
-    ASSERT_NE(control.m_pButton, nullptr);
+    ASSERT_NE(control.GetButton(), nullptr);
     control.SetWindowText("1/2/2008");
     PumpUntilIdle();
     for (Step step : t.steps)
         Apply(step);
 
     EXPECT_EQ((GetWindowLongA(Edit(), GWL_STYLE) & ES_READONLY) != 0, t.editReadOnlyStyle);
-    EXPECT_EQ(control.m_pEdit->m_bReadOnly != FALSE, t.editReadOnly);
-    EXPECT_EQ(control.m_bReadOnly != FALSE, t.readOnly);
-    EXPECT_EQ(control.m_bReadOnlyStyle != FALSE, t.readOnlyStyle);
+    EXPECT_EQ(control.GetEditCtrl()->IsReadOnly() != FALSE, t.editReadOnly);
+    EXPECT_EQ(control.IsReadOnly() != FALSE, t.readOnly);
+    EXPECT_EQ(control.IsReadOnlyStyle() != FALSE, t.readOnlyStyle);
     EXPECT_EQ(IsWindowEnabled(Button()) != FALSE, t.buttonEnabled);
     EXPECT_EQ(IsWindowEnabled(Edit()) != FALSE, t.editEnabled);
 
@@ -164,7 +164,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.Open());
-        ASSERT_NE(control.m_pEdit, nullptr) << "the control was re-created";
+        ASSERT_NE(control.GetEditCtrl(), nullptr) << "the control was re-created";
         control.SetWindowText("1/2/2008");
         hOtherEdit = dialog.GetDlgItem(IDC_TEST_EDIT);
         ::SetFocus(hOtherEdit);
@@ -196,10 +196,10 @@ protected:
 TEST_F(DialogFocus, TabbingInSelectsTheWholeDate)
 {
     PressKey(VK_TAB, VK_SHIFT);
-    ASSERT_EQ(GetFocus(), control.m_pEdit->m_hWnd);
+    ASSERT_EQ(GetFocus(), control.GetEditCtrl()->m_hWnd);
     DWORD start = 1;
     DWORD end = 0;
-    control.m_pEdit->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    control.GetEditCtrl()->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 8u);
@@ -208,7 +208,7 @@ TEST_F(DialogFocus, TabbingInSelectsTheWholeDate)
 TEST_F(DialogFocus, KillFocusOnlyWhenTheFocusLeavesTheControl)
 {
     PressKey(VK_TAB, VK_SHIFT);
-    ASSERT_EQ(GetFocus(), control.m_pEdit->m_hWnd);
+    ASSERT_EQ(GetFocus(), control.GetEditCtrl()->m_hWnd);
     // Into the control and on to its edit child: no NM_KILLFOCUS.
     EXPECT_EQ(FocusNotifications(), (std::vector<int>{static_cast<int>(NM_SETFOCUS)}));
 
@@ -222,7 +222,7 @@ TEST_F(DialogFocus, KillFocusWhenTheControlLosesTheFocusToAnotherControl)
 {
     // The control's own window has the focus only for a moment; should it
     // lose it to another control, the parent is told.
-    control.m_pEdit->EnableWindow(FALSE);
+    control.GetEditCtrl()->EnableWindow(FALSE);
     control.SetFocus();
     PumpUntilIdle();
     ASSERT_EQ(GetFocus(), control.m_hWnd);
@@ -246,7 +246,7 @@ TEST(CancelMode, ClosesThePopupKeepingTheDate)
     control.SendMessage(WM_CANCELMODE);
     PumpUntilIdle();
     EXPECT_EQ(control.SendMessage(DTM_GETMONTHCAL), 0);
-    EXPECT_EQ(control.m_pCalendar, nullptr);
+    EXPECT_EQ(control.GetCalendarWnd(), nullptr);
     EXPECT_STREQ(control.GetWindowText(), "1/2/2008");
     int closeUps = 0;
     for (const Notification& n : parent.log.Entries()) {

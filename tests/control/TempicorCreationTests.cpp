@@ -236,7 +236,7 @@ TEST(TemplateControl, IsRecreatedOnceAndKeepsItsPlaceStyleFontAndTabPosition)
 
         const HWND hWndEdit = host.Edit();
         ASSERT_NE(hWndEdit, nullptr);
-        EXPECT_EQ(hWndEdit, host.control.m_pEdit->m_hWnd);
+        EXPECT_EQ(hWndEdit, host.control.GetEditCtrl()->m_hWnd);
         EXPECT_TRUE(IsOfClass(hWndEdit, "EDIT"));
         EXPECT_EQ(TextOf(hWndEdit), "");
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(hWndEdit, WM_GETFONT, 0, 0)), want.font);
@@ -344,7 +344,7 @@ TEST(TemplateControl, KeepsTheFocusTheTemplateHad)
         } else {
             BindQuietly(host);
             ASSERT_TRUE(host.dialog.Create());
-            ASSERT_EQ(host.control.m_pEdit, nullptr);
+            ASSERT_EQ(host.control.GetEditCtrl(), nullptr);
             // The focus message itself is the first the control gets.
             SetFocus(host.hWndTemplate);
             PumpUntilIdle();
@@ -381,7 +381,7 @@ TEST(TemplateControl, WhoseDialogGoesBeforeTheRecreationMakesNoNewWindow)
     DialogHostedControl host;
     BindQuietly(host);
     ASSERT_TRUE(host.dialog.Create());
-    ASSERT_EQ(host.control.m_pEdit, nullptr) << "re-created before the test could destroy it";
+    ASSERT_EQ(host.control.GetEditCtrl(), nullptr) << "re-created before the test could destroy it";
 
     RecreationWatch watch;
     host.dialog.DestroyWindow();
@@ -389,7 +389,7 @@ TEST(TemplateControl, WhoseDialogGoesBeforeTheRecreationMakesNoNewWindow)
     EXPECT_EQ(watch.pickersCreated, 0);
     EXPECT_EQ(watch.recreateMessages, 0);
     EXPECT_EQ(host.control.m_hWnd, nullptr);
-    EXPECT_EQ(host.control.m_pEdit, nullptr);
+    EXPECT_EQ(host.control.GetEditCtrl(), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -426,7 +426,7 @@ void ExpectOwnChildrenOnly(CTempicor& control, const StyleCase& c)
     const HWND hWndButton = GetDlgItem(control.m_hWnd, CTempicor::kButtonId);
     EXPECT_TRUE(IsOfClass(hWndEdit, "EDIT"));
     EXPECT_TRUE(IsOfClass(hWndButton, "BUTTON"));
-    EXPECT_EQ(control.m_bRightAlign != FALSE, c.bWantRightAlign);
+    EXPECT_EQ(control.IsRightAligned() != FALSE, c.bWantRightAlign);
     EXPECT_EQ((GetWindowLongA(hWndEdit, GWL_STYLE) & ES_READONLY) != 0, c.bWantReadOnlyEdit);
     EXPECT_EQ(GetWindowLongA(hWndEdit, GWL_STYLE) & ES_RIGHT, 0);
 
@@ -464,18 +464,18 @@ TEST(CreatedControl, CreatedDisabledWithTheReadOnlyStyleStaysDisabled)
     CTempicor control;
     ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED | 0x0800, {10, 10, 130, 32},
                                &parent, 1234));
-    ASSERT_NE(control.m_pButton, nullptr);
+    ASSERT_NE(control.GetButton(), nullptr);
     EXPECT_FALSE(control.IsWindowEnabled());
-    EXPECT_TRUE(control.m_bDisabled);
-    EXPECT_FALSE(control.m_pEdit->IsWindowEnabled());
-    EXPECT_FALSE(control.m_pButton->IsWindowEnabled());
-    EXPECT_TRUE(control.m_pEdit->GetStyle() & ES_READONLY);
+    EXPECT_TRUE(control.IsDisabled());
+    EXPECT_FALSE(control.GetEditCtrl()->IsWindowEnabled());
+    EXPECT_FALSE(control.GetButton()->IsWindowEnabled());
+    EXPECT_TRUE(control.GetEditCtrl()->GetStyle() & ES_READONLY);
 
     control.EnableWindow(TRUE);
     EXPECT_TRUE(control.IsWindowEnabled());
-    EXPECT_TRUE(control.m_pEdit->IsWindowEnabled());
-    EXPECT_TRUE(control.m_pEdit->GetStyle() & ES_READONLY);
-    EXPECT_FALSE(control.m_pButton->IsWindowEnabled());
+    EXPECT_TRUE(control.GetEditCtrl()->IsWindowEnabled());
+    EXPECT_TRUE(control.GetEditCtrl()->GetStyle() & ES_READONLY);
+    EXPECT_FALSE(control.GetButton()->IsWindowEnabled());
 }
 
 TEST(TemplateControl, IgnoresThePickerStyleOptions)
@@ -527,7 +527,7 @@ TEST(CreatedControl, ButtonIsAMarlettArrowOwnerDrawnOnlyWhenThemed)
         control.SetFont(ownFont, TRUE);
 
         const HWND hWndButton = GetDlgItem(control.m_hWnd, CTempicor::kButtonId);
-        EXPECT_EQ(control.m_pButton != nullptr, c.bWantButton);
+        EXPECT_EQ(control.GetButton() != nullptr, c.bWantButton);
         EXPECT_EQ(hWndButton != nullptr, c.bWantButton);
         if (!c.bWantButton)
             continue;
@@ -573,7 +573,7 @@ struct DeletionWatch {
         // From its WM_DESTROY on the object is down to its window part.
         if (message == WM_DESTROY)
             s_bWindowGoing = true;
-        if (!s_bWindowGoing && s_pControl->m_pEdit != nullptr && !IsWindow(s_hWndEdit))
+        if (!s_bWindowGoing && s_pControl->GetEditCtrl() != nullptr && !IsWindow(s_hWndEdit))
             ++s_nStale;
         return CallWindowProcA(s_pfnPrevious, hWnd, message, wParam, lParam);
     }
@@ -587,10 +587,10 @@ TEST(Destruction, HandlersNeverSeeAChildObjectThatIsGone)
     PumpUntilIdle();
     // The button has the focus: when it goes, the focus passes to the
     // control, whose handler looks at its children.
-    ASSERT_NE(control->m_pButton, nullptr);
-    SetFocus(control->m_pButton->m_hWnd);
+    ASSERT_NE(control->GetButton(), nullptr);
+    SetFocus(control->GetButton()->m_hWnd);
     DeletionWatch::s_pControl = control.get();
-    DeletionWatch::s_hWndEdit = control->m_pEdit->m_hWnd;
+    DeletionWatch::s_hWndEdit = control->GetEditCtrl()->m_hWnd;
     DeletionWatch::s_bWindowGoing = false;
     DeletionWatch::s_nStale = 0;
     DeletionWatch::s_pfnPrevious = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(

@@ -2,6 +2,7 @@
 // looks like is learnt from the locale itself, not written down here.
 #include "DateText.h"
 #include "LocaleBuffers.h"
+#include "SystemTimes.h"
 
 #include <windows.h>
 
@@ -15,21 +16,6 @@
 namespace {
 
 constexpr DATE kDec13th2008 = 39795.0;
-
-SYSTEMTIME MakeSystemTime(WORD wYear, WORD wMonth, WORD wDay, WORD wHour = 0, WORD wMinute = 0,
-                          WORD wSecond = 0, WORD wMilliseconds = 0, WORD wDayOfWeek = 0)
-{
-    SYSTEMTIME st = {};
-    st.wYear = wYear;
-    st.wMonth = wMonth;
-    st.wDay = wDay;
-    st.wHour = wHour;
-    st.wMinute = wMinute;
-    st.wSecond = wSecond;
-    st.wMilliseconds = wMilliseconds;
-    st.wDayOfWeek = wDayOfWeek;
-    return st;
-}
 
 COleDateTime MakeDate(DATE dt, COleDateTime::DateTimeStatus status = COleDateTime::valid)
 {

@@ -46,10 +46,10 @@ std::vector<std::uint32_t> ResourcePixels(UINT nID)
 TEST_F(DemoDialogTest, ButtonShowsBitmap130AndWhenDisabled131)
 {
     ASSERT_FALSE(IsVistaOrLater()) << "this program must run as Windows XP";
-    EXPECT_EQ(dlg.m_dateEdit.m_nIDBitmap, static_cast<UINT>(IDB_DROPDOWN));
-    EXPECT_EQ(dlg.m_dateEdit.m_nIDBitmapDisabled, static_cast<UINT>(IDB_DROPDOWN_DISABLED));
-    ASSERT_NE(dlg.m_dateEdit.m_pButton, nullptr);
-    const HWND hWndButton = dlg.m_dateEdit.m_pButton->m_hWnd;
+    EXPECT_EQ(dlg.m_dateEdit.GetBitmapId(), static_cast<UINT>(IDB_DROPDOWN));
+    EXPECT_EQ(dlg.m_dateEdit.GetDisabledBitmapId(), static_cast<UINT>(IDB_DROPDOWN_DISABLED));
+    ASSERT_NE(dlg.m_dateEdit.GetButton(), nullptr);
+    const HWND hWndButton = dlg.m_dateEdit.GetButton()->m_hWnd;
     const auto shown = [hWndButton] {
         return Pixels(reinterpret_cast<HBITMAP>(SendMessageA(hWndButton, BM_GETIMAGE, IMAGE_BITMAP, 0)));
     };

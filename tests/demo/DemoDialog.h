@@ -30,7 +30,7 @@ protected:
     {
         ASSERT_TRUE(dlg.Create(IDD_TEMPICORDEMO_DIALOG));
         PumpUntilIdle();
-        ASSERT_NE(dlg.m_dateEdit.m_pEdit, nullptr) << "the control has not re-created itself";
+        ASSERT_NE(dlg.m_dateEdit.GetEditCtrl(), nullptr) << "the control has not re-created itself";
     }
 
     void TearDown() override
@@ -41,7 +41,7 @@ protected:
     }
 
     HWND Item(int nID) const { return dlg.GetDlgItem(nID); }
-    HWND ControlEdit() const { return dlg.m_dateEdit.m_pEdit->m_hWnd; }
+    HWND ControlEdit() const { return dlg.m_dateEdit.GetEditCtrl()->m_hWnd; }
     bool IsChecked(int nID) const { return SendMessageA(Item(nID), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
     std::vector<std::string> LogLines() const

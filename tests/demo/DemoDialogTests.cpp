@@ -54,9 +54,9 @@ TEST_F(DemoDialogTest, StartsWithTheFilterOnAndTheDefaultSet)
     EXPECT_EQ(GetFocus(), ControlEdit()) << "the control is the first tab stop";
 
     // The settings were given before the control's re-creation and are kept
-    // by the new edit child.
-    EXPECT_TRUE(dlg.m_dateEdit.m_pEdit->m_bValidCharsOnly);
-    EXPECT_EQ(dlg.m_dateEdit.m_pEdit->m_strValidChars, "");
+    // by the new window; its edit child filters with them.
+    EXPECT_TRUE(dlg.m_dateEdit.IsValidCharsOnly());
+    EXPECT_EQ(dlg.m_dateEdit.GetValidChars(), "");
 
     const std::string separator = DateSeparator();
     TypeText("a");
@@ -106,10 +106,8 @@ TEST_F(DemoDialogTest, OptionControlsDriveTheControlsFilter)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.action);
         step.act();
-        EXPECT_EQ(dlg.m_dateEdit.m_bValidCharsOnly, step.bFilterOn);
-        EXPECT_EQ(dlg.m_dateEdit.m_strValidChars, step.validChars);
-        EXPECT_EQ(dlg.m_dateEdit.m_pEdit->m_bValidCharsOnly, step.bFilterOn);
-        EXPECT_EQ(dlg.m_dateEdit.m_pEdit->m_strValidChars, step.validChars);
+        EXPECT_EQ(dlg.m_dateEdit.IsValidCharsOnly(), step.bFilterOn);
+        EXPECT_EQ(dlg.m_dateEdit.GetValidChars(), step.validChars);
         EXPECT_EQ(IsChecked(IDC_DEFAULTCHARS), step.bDefaultChecked);
         EXPECT_EQ(IsChecked(IDC_SPECIFIEDCHARS), !step.bDefaultChecked);
         EXPECT_EQ(IsChecked(IDC_VALIDCHARSONLY), step.bFilterOn != FALSE);
@@ -389,10 +387,10 @@ TEST_F(DemoDialogTest, TabOrderFollowsTheTemplateAndTheCheckedRadioButton)
 TEST_F(DemoDialogTest, GivesNoButtonBitmapsFromVistaOn)
 {
     ASSERT_TRUE(IsVistaOrLater());
-    EXPECT_EQ(dlg.m_dateEdit.m_nIDBitmap, 0u);
-    EXPECT_EQ(dlg.m_dateEdit.m_nIDBitmapDisabled, 0u);
-    if (dlg.m_dateEdit.m_pButton != nullptr) {
-        const HWND hWndButton = dlg.m_dateEdit.m_pButton->m_hWnd;
+    EXPECT_EQ(dlg.m_dateEdit.GetBitmapId(), 0u);
+    EXPECT_EQ(dlg.m_dateEdit.GetDisabledBitmapId(), 0u);
+    if (dlg.m_dateEdit.GetButton() != nullptr) {
+        const HWND hWndButton = dlg.m_dateEdit.GetButton()->m_hWnd;
         EXPECT_EQ(GetWindowLongA(hWndButton, GWL_STYLE) & BS_BITMAP, 0);
         EXPECT_EQ(SendMessageA(hWndButton, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
     }

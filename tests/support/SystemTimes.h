@@ -4,7 +4,8 @@
 #include <windows.h>
 
 inline SYSTEMTIME MakeSystemTime(WORD wYear, WORD wMonth, WORD wDay, WORD wHour = 0,
-                                 WORD wMinute = 0)
+                                 WORD wMinute = 0, WORD wSecond = 0, WORD wMilliseconds = 0,
+                                 WORD wDayOfWeek = 0)
 {
     SYSTEMTIME st = {};
     st.wYear = wYear;
@@ -12,5 +13,8 @@ inline SYSTEMTIME MakeSystemTime(WORD wYear, WORD wMonth, WORD wDay, WORD wHour 
     st.wDay = wDay;
     st.wHour = wHour;
     st.wMinute = wMinute;
+    st.wSecond = wSecond;
+    st.wMilliseconds = wMilliseconds;
+    st.wDayOfWeek = wDayOfWeek;
     return st;
 }
