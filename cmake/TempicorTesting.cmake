@@ -114,3 +114,19 @@ if(WIN32)
     _tempicor_include_native_tests()
   endif()
 endif()
+
+# tempicor_add_test_run(NAME <name> OF <windows test> ENVIRONMENT <k=v...>)
+# Runs a Windows test's program once more, with these variables added.
+function(tempicor_add_test_run)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;OF" "ENVIRONMENT")
+  if(NOT TARGET ${arg_OF})
+    return()
+  endif()
+  get_test_property(${arg_OF} ENVIRONMENT environment)
+  add_test(NAME ${arg_NAME} COMMAND ${arg_OF})
+  set_tests_properties(${arg_NAME} PROPERTIES
+    TIMEOUT 120
+    FIXTURES_REQUIRED wine_prefix
+    RESOURCE_LOCK wine_display
+    ENVIRONMENT "${environment};${arg_ENVIRONMENT}")
+endfunction()

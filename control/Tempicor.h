@@ -73,8 +73,15 @@ protected:
     BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
+    // Gives the template window itself its children, keeping its handle.
+    LRESULT CompleteTemplateWindow();
+    // Replaces the template window by a new one of the control's own.
+    LRESULT RecreateWindow();
+    // The children and the settings kept for them; -1 when a child fails.
+    int CreateChildren(DWORD dwStyle);
     void OnDestroy();
     bool DispatchPendingRecreate();
+    void DropPendingRecreate();
 
     // The picker messages answered in WindowProc.
     LRESULT OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -122,6 +129,13 @@ protected:
     bool HasBitmapBorder(ControlLook look) const;
     // The look the probes give right now; a new window takes it.
     static ControlLook LookFromProbes();
+    HFONT ParentFont() const;
+    // The font a new control starts with, sent once.
+    void ApplyStartFont(HFONT hFont);
+    // The edit child takes hFont, the button its own "Marlett".
+    void GiveChildrenFont(HFONT hFont, BOOL bRedraw);
+    // The focus that reached the control goes on to a child.
+    void PassFocusToChild();
     // A fresh 10-point "Marlett" for the button's arrow glyph.
     void GiveButtonMarlettFont(BOOL bRedraw);
     // Takes the image out of the button and deletes it (the control owns it).
@@ -154,4 +168,7 @@ private:
     // The "Marlett" font last given to the button; freed when replaced or
     // when the control goes.
     HFONT m_hButtonFont = nullptr;
+    // The font the re-created window starts with, handed to its WM_CREATE.
+    HFONT m_hStartFont = nullptr;
+    bool m_bStartFontGiven = false;
 };

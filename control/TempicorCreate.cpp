@@ -31,6 +31,21 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// The picker's own creation acts on these: an up-down child (DTS_UPDOWN,
+// also part of the time format), a check box that the picker keeps for
+// good (DTS_SHOWNONE), a face and ideal size in another format, text
+// editing of its own (DTS_APPCANPARSE). DTS_RIGHTALIGN only moves the
+// picker's own calendar to the side the control's popup takes as well.
+constexpr DWORD kStylesPickerActsOn =
+    DTS_UPDOWN | DTS_SHOWNONE | DTS_LONGDATEFORMAT | DTS_TIMEFORMAT | DTS_APPCANPARSE;
+
+// A template window made with any of these is no window the control could
+// have made: it is replaced by one made without them.
+bool NeedsNewWindow(DWORD dwStyle)
+{
+    return (dwStyle & (kStylesPickerActsOn | CTempicor::kReadOnlyStyle)) != 0;
+}
+
 // The window that follows hWndPrev in the z-order, or the top when none.
 HWND InsertAfter(HWND hWndPrev)
 {
@@ -85,7 +100,50 @@ bool CTempicor::DispatchPendingRecreate()
     return true;
 }
 
+void CTempicor::DropPendingRecreate()
+{
+    MSG msg;
+    PeekMessageA(&msg, m_hWnd, UWM_RECREATE, UWM_RECREATE, PM_REMOVE);
+}
+
 LRESULT CTempicor::OnRecreate(WPARAM, LPARAM)
+{
+    // A template window that the picker made as the control would have is
+    // kept, with its handle; only one made with other styles is replaced.
+    if (m_pEdit == nullptr && !NeedsNewWindow(GetStyle()))
+        return CompleteTemplateWindow();
+    return RecreateWindow();
+}
+
+LRESULT CTempicor::CompleteTemplateWindow()
+{
+    m_bCreated = TRUE;
+    // The template window was made before the control saw it: the look is
+    // decided now, as for a window of its own.
+    m_look = LookFromProbes();
+    const bool bHadFocus = GetFocus() == m_hWnd;
+    // A new picker's own date (which its own calendar shows) is the time it
+    // was made; a date given to the template window is not carried over.
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    DefWindowProc(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&now));
+
+    if (CreateChildren(GetStyle()) == -1)
+        return -1;
+    HFONT hFont = GetFont();
+    if (hFont == nullptr)
+        hFont = ParentFont();
+    ApplyStartFont(hFont);
+    // The platform placed the window before the children existed.
+    RECT client;
+    GetClientRect(&client);
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    if (bHadFocus)
+        PassFocusToChild();
+    return 0;
+}
+
+LRESULT CTempicor::RecreateWindow()
 {
     HWND hWndParent = GetParent();
     if (hWndParent == nullptr)
@@ -111,13 +169,17 @@ LRESULT CTempicor::OnRecreate(WPARAM, LPARAM)
     m_hWnd = nullptr;
     m_bCreated = TRUE;
 
-    if (!CreateEx(dwExStyle, DATETIMEPICK_CLASSA, nullptr, dwStyle, rect, hWndParent, nID))
+    // WM_CREATE gives the new window this font, once.
+    m_hStartFont = hFont != nullptr
+                       ? hFont
+                       : reinterpret_cast<HFONT>(::SendMessageA(hWndParent, WM_GETFONT, 0, 0));
+    m_bStartFontGiven = true;
+    const BOOL bCreated =
+        CreateEx(dwExStyle, DATETIMEPICK_CLASSA, nullptr, dwStyle, rect, hWndParent, nID);
+    m_bStartFontGiven = false;
+    if (!bCreated)
         return -1;
 
-    const HFONT hFontNew =
-        hFont != nullptr ? hFont
-                         : reinterpret_cast<HFONT>(::SendMessageA(hWndParent, WM_GETFONT, 0, 0));
-    SetFont(hFontNew, TRUE);
     if (hadFocus)
         SetFocus();
     SetWindowPos(InsertAfter(hWndPrev), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -140,21 +202,34 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bCreated = TRUE;
     if (HasBitmapBorder())
         lpCreateStruct->style |= WS_BORDER;
+    const DWORD dwStyle = static_cast<DWORD>(lpCreateStruct->style);
 
     // The picker's own creation sees neither the format bits nor read-only.
-    const DWORD dwFormatBits = static_cast<DWORD>(lpCreateStruct->style) & 0xFF;
     const LONG styleWithoutFormat = lpCreateStruct->style & ~0xFFL;
-    const bool bReadOnlyBit = (styleWithoutFormat & kReadOnlyStyle) != 0;
     lpCreateStruct->style = styleWithoutFormat & ~static_cast<LONG>(kReadOnlyStyle);
     if (Default() == -1)
         return -1;
     lpCreateStruct->style = styleWithoutFormat;
-    m_bReadOnlyStyle = bReadOnlyBit;
-    if (dwFormatBits & DTS_RIGHTALIGN)
+
+    if (CreateChildren(dwStyle) == -1)
+        return -1;
+    if (m_bStartFontGiven)
+        ApplyStartFont(m_hStartFont);
+    else if (GetParent() != nullptr)
+        ApplyStartFont(ParentFont());
+    else if (m_pButton != nullptr)
+        GiveButtonMarlettFont(TRUE);
+    return 0;
+}
+
+int CTempicor::CreateChildren(DWORD dwStyle)
+{
+    m_bReadOnlyStyle = (dwStyle & kReadOnlyStyle) != 0;
+    if (dwStyle & DTS_RIGHTALIGN)
         m_bRightAlign = TRUE;
     // No WM_ENABLE comes for a window created disabled; the read-only
     // switches below must see it, or they would enable it.
-    m_bDisabled = (lpCreateStruct->style & WS_DISABLED) != 0;
+    m_bDisabled = (dwStyle & WS_DISABLED) != 0;
 
     // A window created again on the same object starts with new children.
     delete std::exchange(m_pEdit, nullptr);
@@ -165,15 +240,14 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     // The children are always visible: they show and hide with the control,
     // and nothing would show them if a control created hidden is shown later.
-    const DWORD style = static_cast<DWORD>(lpCreateStruct->style);
     const RECT empty = {};
-    const DWORD editStyle = (style & (WS_DISABLED | ES_NOHIDESEL | ES_OEMCONVERT | ES_READONLY |
-                                      ES_WANTRETURN | ES_NUMBER)) |
+    const DWORD editStyle = (dwStyle & (WS_DISABLED | ES_NOHIDESEL | ES_OEMCONVERT | ES_READONLY |
+                                        ES_WANTRETURN | ES_NUMBER)) |
                             WS_VISIBLE | WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL;
     if (!m_pEdit->Create(editStyle, empty, this, kEditId))
         return -1;
     if (m_pButton != nullptr) {
-        const DWORD buttonStyle = (style & WS_DISABLED) | WS_VISIBLE | WS_CHILD |
+        const DWORD buttonStyle = (dwStyle & WS_DISABLED) | WS_VISIBLE | WS_CHILD |
                                   WS_CLIPSIBLINGS |
                                   (m_look == ControlLook::Classic ? BS_PUSHBUTTON : BS_OWNERDRAW);
         if (!m_pButton->Create("6", buttonStyle, empty, this, kButtonId))
@@ -189,13 +263,34 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
         SetReadOnly(TRUE);
     }
     SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
-
-    if (const HWND hWndParent = GetParent()) {
-        SetFont(reinterpret_cast<HFONT>(::SendMessageA(hWndParent, WM_GETFONT, 0, 0)), TRUE);
-    }
-    if (m_pButton != nullptr)
-        GiveButtonMarlettFont(TRUE);
     return 0;
+}
+
+HFONT CTempicor::ParentFont() const
+{
+    const HWND hWndParent = GetParent();
+    return hWndParent != nullptr
+               ? reinterpret_cast<HFONT>(::SendMessageA(hWndParent, WM_GETFONT, 0, 0))
+               : nullptr;
+}
+
+void CTempicor::ApplyStartFont(HFONT hFont)
+{
+    // A window that holds the font already (the dialog gave it to the
+    // template window) needs it only for its children.
+    if (hFont != nullptr && hFont == GetFont())
+        GiveChildrenFont(hFont, TRUE);
+    else
+        SetFont(hFont, TRUE);
+}
+
+void CTempicor::GiveChildrenFont(HFONT hFont, BOOL bRedraw)
+{
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        m_pEdit->SetFont(hFont, bRedraw);
+    // The button never takes the control's font.
+    if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr)
+        GiveButtonMarlettFont(bRedraw);
 }
 
 void CTempicor::GiveButtonMarlettFont(BOOL bRedraw)

@@ -195,6 +195,11 @@ void CTempicor::OnEnable(BOOL bEnable)
 void CTempicor::OnSetFocus(HWND)
 {
     Default();
+    PassFocusToChild();
+}
+
+void CTempicor::PassFocusToChild()
+{
     // A disabled button (style-driven mode) cannot take the focus; the edit
     // child takes it then, so the picker's own hidden fields never get keys.
     if (m_bReadOnly && HasWindow(m_pButton) && m_pButton->IsWindowEnabled()) {

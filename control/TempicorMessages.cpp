@@ -47,10 +47,7 @@ LRESULT CTempicor::OnEraseBkgndMessage(WPARAM, LPARAM)
 
 LRESULT CTempicor::OnSetFont(WPARAM wParam, LPARAM lParam)
 {
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
-        m_pEdit->SendMessage(WM_SETFONT, wParam, lParam);
-    if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr)
-        GiveButtonMarlettFont(static_cast<BOOL>(LOWORD(lParam)));
+    GiveChildrenFont(reinterpret_cast<HFONT>(wParam), static_cast<BOOL>(LOWORD(lParam)));
     return Default();
 }
 

@@ -12,11 +12,18 @@ LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // destruction (its dialog is going away before the re-creation ran): a
     // new window would go down with the dialog, and the rest of the
     // destruction would reach the new window instead of the old one.
-    const bool bBeingDestroyed = message == WM_DESTROY || message == WM_NCDESTROY;
-    if (m_pEdit == nullptr && m_hWnd != nullptr && !bBeingDestroyed && DispatchPendingRecreate() &&
-        message == WM_SHOWWINDOW) {
-        ShowWindow(wParam != 0 ? SW_SHOW : SW_HIDE);
-        return CDateTimeCtrl::WindowProc(message, wParam, lParam);
+    // The messages that the picker's own children send while they go down
+    // with it come later, and must not bring the take-over either. A window
+    // that was replaced is shown or hidden as the old one was to be.
+    if (m_pEdit == nullptr && m_hWnd != nullptr) {
+        const HWND hWndBefore = m_hWnd;
+        if (message == WM_DESTROY || message == WM_NCDESTROY) {
+            DropPendingRecreate();
+        } else if (DispatchPendingRecreate() && m_hWnd != hWndBefore &&
+                   message == WM_SHOWWINDOW) {
+            ShowWindow(wParam != 0 ? SW_SHOW : SW_HIDE);
+            return CDateTimeCtrl::WindowProc(message, wParam, lParam);
+        }
     }
 
     switch (message) {

@@ -13,10 +13,37 @@
 #include "Tempicor.h"
 #include "TestDialogIds.h"
 
+// The two ways the control takes the template picker over: a picker made as
+// the control would make its own window is completed in place; one made
+// with a style that the picker acts on (a check box here) is replaced by a
+// new window.
+enum class TakeOver { InPlace, NewWindow };
+
+inline const char* NameOf(TakeOver path)
+{
+    return path == TakeOver::InPlace ? "InPlace" : "NewWindow";
+}
+
+// TEMPICOR_TEST_TAKEOVER=new-window runs a test program's dialogs on the
+// second way; the default is the first.
+inline TakeOver TakeOverOfThisRun()
+{
+    char value[32] = "";
+    GetEnvironmentVariableA("TEMPICOR_TEST_TAKEOVER", value, sizeof value);
+    return lstrcmpA(value, "new-window") == 0 ? TakeOver::NewWindow : TakeOver::InPlace;
+}
+
 struct DialogHostedControl {
+    explicit DialogHostedControl(TakeOver path = TakeOverOfThisRun())
+        : dialog(path == TakeOver::InPlace ? IDD_TEST_DIALOG : IDD_TEST_DIALOG_SHOWNONE),
+          takeOver(path)
+    {
+    }
+
     RecordingDialog dialog;
     CTempicor control; // declared after the dialog: goes first
     HWND hWndTemplate = nullptr;
+    const TakeOver takeOver;
 
     // Before DDX_Control, on the template window (no CTempicor yet); it may
     // replace the window by another with the same id.

@@ -141,8 +141,9 @@ std::vector<HWND> ChildrenOf(HWND hWnd)
     return children;
 }
 
-// A template picker that answers WM_GETFONT with a chosen font (or none),
-// put under the control's own subclassing before it is bound.
+// A template picker that answers WM_GETFONT with a chosen font (or none)
+// until it is given another, put under the control's own subclassing before
+// it is bound.
 struct FontReportingPicker {
     static inline HFONT s_hReported = nullptr;
     static inline WNDPROC s_pfnPicker = nullptr;
@@ -157,6 +158,9 @@ struct FontReportingPicker {
     {
         if (message == WM_GETFONT)
             return reinterpret_cast<LRESULT>(s_hReported);
+        // From the first font it is given on, it holds that one.
+        if (message == WM_SETFONT)
+            s_hReported = reinterpret_cast<HFONT>(wParam);
         return CallWindowProcA(s_pfnPicker, hWnd, message, wParam, lParam);
     }
 };
@@ -181,8 +185,37 @@ std::string ShortDate(WORD year, WORD month, WORD day)
     return std::string(FormatDateText(DateFromSystemTime(MakeSystemTime(year, month, day))));
 }
 
+// The picker class's own answer, past the control.
+LRESULT PickerDefault(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WNDCLASSA wc = {};
+    GetClassInfoA(nullptr, DATETIMEPICK_CLASSA, &wc);
+    return CallWindowProcA(wc.lpfnWndProc, hWnd, message, wParam, lParam);
+}
+
 // ---------------------------------------------------------------------------
-// Path B: from a dialog template
+// Path B: from a dialog template, taken over in place or by a new window
+
+class TemplateControl : public testing::TestWithParam<TakeOver> {
+protected:
+    bool InPlace() const { return GetParam() == TakeOver::InPlace; }
+
+    // The control's window is the template's own, or a new one that
+    // replaced it, as the path says.
+    void ExpectWindowOfThePath(const DialogHostedControl& host) const
+    {
+        if (InPlace()) {
+            EXPECT_EQ(host.control.m_hWnd, host.hWndTemplate);
+        } else {
+            EXPECT_NE(host.control.m_hWnd, host.hWndTemplate);
+            EXPECT_FALSE(IsWindow(host.hWndTemplate));
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, TemplateControl,
+                         testing::Values(TakeOver::InPlace, TakeOver::NewWindow),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 struct TemplateSetup {
     const char* name;
@@ -190,7 +223,7 @@ struct TemplateSetup {
     std::function<HFONT(HWND hWndTemplate, HWND hWndDialog, HFONT hOwnFont)> setUp;
 };
 
-TEST(TemplateControl, IsRecreatedOnceAndKeepsItsPlaceStyleFontAndTabPosition)
+TEST_P(TemplateControl, IsTakenOverOnceAndKeepsItsPlaceStyleFontAndTabPosition)
 {
     OwnFont ownFont;
     const TemplateSetup setups[] = {
@@ -214,7 +247,7 @@ TEST(TemplateControl, IsRecreatedOnceAndKeepsItsPlaceStyleFontAndTabPosition)
     for (const TemplateSetup& setup : setups) {
         SCOPED_TRACE(setup.name);
         RecreationWatch watch;
-        DialogHostedControl host;
+        DialogHostedControl host(GetParam());
         WindowFacts want;
         host.beforeBind = [&](HWND hWnd) {
             // A date in the template window is not carried over.
@@ -228,11 +261,15 @@ TEST(TemplateControl, IsRecreatedOnceAndKeepsItsPlaceStyleFontAndTabPosition)
         ASSERT_TRUE(host.Open());
 
         EXPECT_EQ(watch.recreateMessages, 1);
-        EXPECT_EQ(watch.pickersCreated, 1);
-        EXPECT_NE(host.control.m_hWnd, host.hWndTemplate);
-        EXPECT_FALSE(IsWindow(host.hWndTemplate));
+        EXPECT_EQ(watch.pickersCreated, InPlace() ? 0 : 1);
+        ExpectWindowOfThePath(host);
         EXPECT_EQ(host.dialog.GetDlgItem(IDC_TEST_PICKER), host.control.m_hWnd);
         ExpectSameFacts(want, FactsOf(host.control.m_hWnd));
+        // The picker's own children (a check box) and its hidden calendar
+        // are not the control's: only its own two children, and no
+        // calendar counts as open.
+        EXPECT_EQ(ChildrenOf(host.control.m_hWnd).size(), 2u);
+        EXPECT_EQ(host.control.SendMessage(DTM_GETMONTHCAL), 0);
 
         const HWND hWndEdit = host.Edit();
         ASSERT_NE(hWndEdit, nullptr);
@@ -243,10 +280,20 @@ TEST(TemplateControl, IsRecreatedOnceAndKeepsItsPlaceStyleFontAndTabPosition)
         SYSTEMTIME st = {};
         EXPECT_EQ(host.control.SendMessage(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)),
                   GDT_NONE);
+        // Nor does the picker itself keep the template's date (its own
+        // calendar would show it): it has today's, as a new picker has.
+        SYSTEMTIME today = {};
+        GetLocalTime(&today);
+        ASSERT_EQ(PickerDefault(host.control.m_hWnd, DTM_GETSYSTEMTIME, 0,
+                                reinterpret_cast<LPARAM>(&st)),
+                  GDT_VALID);
+        EXPECT_EQ(st.wYear, today.wYear);
+        EXPECT_EQ(st.wMonth, today.wMonth);
+        EXPECT_EQ(st.wDay, today.wDay);
     }
 }
 
-TEST(TemplateControl, MessageSentBeforeTheRecreationIsHandledByTheNewControl)
+TEST_P(TemplateControl, MessageSentBeforeTheTakeOverIsHandledByTheCompleteControl)
 {
     const SYSTEMTIME march15 = MakeSystemTime(2008, 3, 15);
     struct Case {
@@ -264,7 +311,7 @@ TEST(TemplateControl, MessageSentBeforeTheRecreationIsHandledByTheNewControl)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecreationWatch watch;
-        DialogHostedControl host;
+        DialogHostedControl host(GetParam());
         LRESULT result = 0;
         host.onInitDialog = [&] {
             result = ::SendMessageA(host.control.m_hWnd, c.message, c.wParam, c.lParam);
@@ -273,9 +320,9 @@ TEST(TemplateControl, MessageSentBeforeTheRecreationIsHandledByTheNewControl)
 
         EXPECT_EQ(result, TRUE);
         EXPECT_EQ(watch.recreateMessages, 1);
-        EXPECT_NE(host.control.m_hWnd, host.hWndTemplate);
+        ExpectWindowOfThePath(host);
         EXPECT_EQ(TextOf(host.Edit()), c.wantText);
-        // The change was reported by the new window, in the new window's name.
+        // The change was reported in the name of the control's window.
         const NotificationLog changes = host.dialog.log.From(IDC_TEST_PICKER);
         bool bChangeFromNew = false;
         for (const Notification& n : changes.Entries())
@@ -285,7 +332,7 @@ TEST(TemplateControl, MessageSentBeforeTheRecreationIsHandledByTheNewControl)
     }
 }
 
-TEST(TemplateControl, ShowWindowArrivingFirstShowsOrHidesTheNewWindow)
+TEST_P(TemplateControl, ShowWindowArrivingFirstShowsOrHidesTheControl)
 {
     struct Case {
         const char* name;
@@ -300,13 +347,13 @@ TEST(TemplateControl, ShowWindowArrivingFirstShowsOrHidesTheNewWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecreationWatch watch;
-        DialogHostedControl host;
+        DialogHostedControl host(GetParam());
         host.beforeBind = [&](HWND hWnd) { ShowWindow(hWnd, c.bTemplateVisible ? SW_SHOW : SW_HIDE); };
         host.onInitDialog = [&] { ::ShowWindow(host.control.m_hWnd, c.nCmdShow); };
         ASSERT_TRUE(host.Open());
 
         EXPECT_EQ(watch.recreateMessages, 1);
-        EXPECT_NE(host.control.m_hWnd, host.hWndTemplate);
+        ExpectWindowOfThePath(host);
         EXPECT_EQ(IsWindowVisible(host.control.m_hWnd) != FALSE, c.bWantVisible);
         EXPECT_EQ(IsWindowVisible(host.Edit()) != FALSE, c.bWantVisible);
     }
@@ -325,7 +372,7 @@ void BindQuietly(DialogHostedControl& host)
     };
 }
 
-TEST(TemplateControl, KeepsTheFocusTheTemplateHad)
+TEST_P(TemplateControl, KeepsTheFocusTheTemplateHad)
 {
     struct Case {
         const char* name;
@@ -337,7 +384,7 @@ TEST(TemplateControl, KeepsTheFocusTheTemplateHad)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogHostedControl host;
+        DialogHostedControl host(GetParam());
         if (c.bFocusDuringInitialisation) {
             host.beforeBind = [](HWND hWnd) { SetFocus(hWnd); };
             ASSERT_TRUE(host.Open());
@@ -349,16 +396,15 @@ TEST(TemplateControl, KeepsTheFocusTheTemplateHad)
             SetFocus(host.hWndTemplate);
             PumpUntilIdle();
         }
-        ASSERT_NE(host.control.m_hWnd, host.hWndTemplate);
-        const HWND hWndFocus = GetFocus();
-        EXPECT_TRUE(hWndFocus == host.control.m_hWnd || IsChild(host.control.m_hWnd, hWndFocus))
-            << "focus on a " << ClassOf(hWndFocus) << " window";
+        ExpectWindowOfThePath(host);
+        // Passed on to the edit child, with the whole text selected.
+        EXPECT_EQ(GetFocus(), host.Edit()) << "focus on a " << ClassOf(GetFocus()) << " window";
     }
 }
 
-TEST(TemplateControl, FilterSetDuringInitialisationFiltersTheFirstTypedCharacter)
+TEST_P(TemplateControl, FilterSetDuringInitialisationFiltersTheFirstTypedCharacter)
 {
-    DialogHostedControl host;
+    DialogHostedControl host(GetParam());
     host.onInitDialog = [&] {
         host.control.SetValidCharsOnly(TRUE);
         host.control.SetValidChars("12");
@@ -376,20 +422,62 @@ TEST(TemplateControl, FilterSetDuringInitialisationFiltersTheFirstTypedCharacter
     EXPECT_EQ(TextOf(host.Edit()), "1");
 }
 
-TEST(TemplateControl, WhoseDialogGoesBeforeTheRecreationMakesNoNewWindow)
+TEST_P(TemplateControl, WhoseDialogGoesBeforeTheTakeOverMakesNoWindowOrChild)
 {
-    DialogHostedControl host;
+    DialogHostedControl host(GetParam());
     BindQuietly(host);
     ASSERT_TRUE(host.dialog.Create());
-    ASSERT_EQ(host.control.GetEditCtrl(), nullptr) << "re-created before the test could destroy it";
+    ASSERT_EQ(host.control.GetEditCtrl(), nullptr) << "taken over before the test could destroy it";
 
+    // The messages of the picker's own check box going down come after the
+    // window's WM_DESTROY; they must not bring the take-over either.
     RecreationWatch watch;
     host.dialog.DestroyWindow();
     PumpUntilIdle();
     EXPECT_EQ(watch.pickersCreated, 0);
-    EXPECT_EQ(watch.recreateMessages, 0);
     EXPECT_EQ(host.control.m_hWnd, nullptr);
     EXPECT_EQ(host.control.GetEditCtrl(), nullptr);
+}
+
+// The handle a dialog keeps from its initialisation is the control's for
+// good: what it is sent later reaches the control.
+TEST(TemplateControlInPlace, HandleKeptFromTheDialogsInitialisationStillReachesTheControl)
+{
+    DialogHostedControl host(TakeOver::InPlace);
+    HWND hWndKept = nullptr;
+    host.onInitDialog = [&] { hWndKept = host.dialog.GetDlgItem(IDC_TEST_PICKER); };
+    ASSERT_TRUE(host.Open());
+    ASSERT_EQ(hWndKept, host.control.m_hWnd);
+
+    const SYSTEMTIME march15 = MakeSystemTime(2008, 3, 15);
+    EXPECT_TRUE(SendMessageA(hWndKept, DTM_SETSYSTEMTIME, GDT_VALID,
+                             reinterpret_cast<LPARAM>(&march15)));
+    EXPECT_EQ(TextOf(host.Edit()), ShortDate(2008, 3, 15));
+
+    const SYSTEMTIME range[2] = {MakeSystemTime(2008, 1, 1), MakeSystemTime(2008, 12, 31)};
+    SendMessageA(hWndKept, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
+    SYSTEMTIME got[2] = {};
+    EXPECT_EQ(host.control.SendMessage(DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(got)),
+              GDTR_MIN | GDTR_MAX);
+    EXPECT_EQ(got[0].wYear, 2008);
+    EXPECT_EQ(got[1].wMonth, 12);
+
+    const COLORREF red = RGB(200, 0, 0);
+    SendMessageA(hWndKept, DTM_SETMCCOLOR, MCSC_TITLEBK, static_cast<LPARAM>(red));
+    EXPECT_EQ(static_cast<COLORREF>(host.control.SendMessage(DTM_GETMCCOLOR, MCSC_TITLEBK)), red);
+
+    // The popup opened afterwards has them all.
+    host.control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED));
+    const auto hWndMonthCal = reinterpret_cast<HWND>(SendMessageA(hWndKept, DTM_GETMONTHCAL, 0, 0));
+    ASSERT_NE(hWndMonthCal, nullptr);
+    EXPECT_EQ(static_cast<COLORREF>(SendMessageA(hWndMonthCal, MCM_GETCOLOR, MCSC_TITLEBK, 0)), red);
+    SYSTEMTIME shown[2] = {};
+    EXPECT_EQ(SendMessageA(hWndMonthCal, MCM_GETRANGE, 0, reinterpret_cast<LPARAM>(shown)),
+              GDTR_MIN | GDTR_MAX);
+    SYSTEMTIME selected = {};
+    SendMessageA(hWndMonthCal, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&selected));
+    EXPECT_EQ(selected.wDay, 15);
+    host.control.SendMessage(UWM_CLOSECALENDAR, 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -400,19 +488,26 @@ struct StyleCase {
     DWORD dwLowStyle;
     bool bWantRightAlign;
     bool bWantReadOnlyEdit;
+    // A template picker made with the style is taken over in place.
+    bool bWantInPlace;
 };
 
 constexpr DWORD kReadOnlyStyle = 0x0800;
 
+// The picker makes an up-down child for DTS_UPDOWN and the time format, a
+// check box for DTS_SHOWNONE, another face and ideal size for the long
+// format; DTS_APPCANPARSE lets it edit its own text. DTS_RIGHTALIGN only
+// moves its own calendar.
 const StyleCase kStyleCases[] = {
-    {"no option", 0, false, false},
-    {"DTS_UPDOWN", DTS_UPDOWN, false, false},
-    {"DTS_SHOWNONE", DTS_SHOWNONE, false, false},
-    {"DTS_APPCANPARSE", DTS_APPCANPARSE, false, false},
-    {"DTS_TIMEFORMAT", DTS_TIMEFORMAT, false, false},
-    {"DTS_LONGDATEFORMAT", DTS_LONGDATEFORMAT, false, false},
-    {"DTS_RIGHTALIGN", DTS_RIGHTALIGN, true, false},
-    {"read-only bit", kReadOnlyStyle, false, true},
+    {"no option", 0, false, false, true},
+    {"DTS_UPDOWN", DTS_UPDOWN, false, false, false},
+    {"DTS_SHOWNONE", DTS_SHOWNONE, false, false, false},
+    {"DTS_APPCANPARSE", DTS_APPCANPARSE, false, false, false},
+    {"DTS_TIMEFORMAT", DTS_TIMEFORMAT, false, false, false},
+    {"DTS_LONGDATEFORMAT", DTS_LONGDATEFORMAT, false, false, false},
+    {"DTS_SHORTDATECENTURYFORMAT", DTS_SHORTDATECENTURYFORMAT, false, false, false},
+    {"DTS_RIGHTALIGN", DTS_RIGHTALIGN, true, false, true},
+    {"read-only bit", kReadOnlyStyle, false, true, false},
 };
 
 // The picker's own creation made no children of its own (an up-down
@@ -495,6 +590,7 @@ TEST(TemplateControl, IgnoresThePickerStyleOptions)
                             GetModuleHandleA(nullptr), nullptr);
         };
         ASSERT_TRUE(host.Open());
+        EXPECT_EQ(host.control.m_hWnd == host.hWndTemplate, c.bWantInPlace);
         EXPECT_EQ(host.control.GetStyle() & (0xFF | kReadOnlyStyle), c.dwLowStyle);
         ExpectOwnChildrenOnly(host.control, c);
     }

@@ -190,11 +190,11 @@ BOOL RecordingParent::OnCommand(WPARAM wParam, LPARAM lParam)
 
 // ---------------------------------------------------------------------------
 
-RecordingDialog::RecordingDialog() : CDialog(IDD_TEST_DIALOG) {}
+RecordingDialog::RecordingDialog(UINT nIDTemplate) : CDialog(nIDTemplate), m_nIDTemplate(nIDTemplate) {}
 
 BOOL RecordingDialog::Create(CWnd* pParentWnd)
 {
-    return CDialog::Create(IDD_TEST_DIALOG, pParentWnd);
+    return CDialog::Create(m_nIDTemplate, pParentWnd);
 }
 
 BOOL RecordingDialog::OnInitDialog()

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Dialog.h"
+#include "TestDialogIds.h"
 #include "Wnd.h"
 
 struct Notification {
@@ -68,11 +69,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The test dialog template (TestDialogIds.h) as a modeless dialog: Create()
+// A test dialog template (TestDialogIds.h) as a modeless dialog: Create()
 // shows it. The hooks let a test bind controls and set them up.
 class RecordingDialog : public CDialog {
 public:
-    RecordingDialog();
+    explicit RecordingDialog(UINT nIDTemplate = IDD_TEST_DIALOG);
     BOOL Create(CWnd* pParentWnd = nullptr);
 
     NotificationLog log;
@@ -87,4 +88,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    UINT m_nIDTemplate;
 };

@@ -2,5 +2,6 @@
 #pragma once
 
 #define IDD_TEST_DIALOG 9000
+#define IDD_TEST_DIALOG_SHOWNONE 9001
 #define IDC_TEST_PICKER 1000
 #define IDC_TEST_EDIT 1008
