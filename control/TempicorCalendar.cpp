@@ -51,6 +51,14 @@ UINT HeldButtonDownMessage()
     return 0;
 }
 
+// Destroys the month calendar's own children (its year editor and the
+// up-down control that goes with it), while the calendar is still whole.
+void CloseEditors(HWND hWndMonthCal)
+{
+    while (const HWND hWndChild = GetWindow(hWndMonthCal, GW_CHILD))
+        DestroyWindow(hWndChild);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -254,11 +262,26 @@ BEGIN_MESSAGE_MAP(CTempicor::CTempicorMonthCalCtrl, CMonthCalCtrl)
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
+CTempicor::CTempicorMonthCalCtrl::~CTempicorMonthCalCtrl()
+{
+    if (m_hWnd != nullptr)
+        CloseEditors(m_hWnd);
+}
+
 LRESULT CTempicor::CTempicorMonthCalCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // A pick destroys this window and deletes this object from inside the
     // default processing; after it only the handle may be used.
     const HWND hWnd = m_hWnd;
+
+    if (message == WM_DESTROY) {
+        // An editor of the calendar's own (the year editor that a click on
+        // the title's year opens) must go first: the platform's calendar
+        // frees its state in its own WM_DESTROY, and an editor still open
+        // then reaches into the freed state as it goes.
+        CloseEditors(hWnd);
+        return CMonthCalCtrl::WindowProc(message, wParam, lParam);
+    }
 
     if (message == m_nSkipMsg) {
         m_nSkipMsg = 0;

@@ -7,6 +7,9 @@
 class CTempicor::CTempicorMonthCalCtrl : public CMonthCalCtrl {
 public:
     CTempicorMonthCalCtrl() = default;
+    // The base class destroys a window that is still there, past this
+    // class's WindowProc: the editors are closed here for that case.
+    ~CTempicorMonthCalCtrl() override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

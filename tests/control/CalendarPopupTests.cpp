@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "DateText.h"
+#include "FaultCounter.h"
 #include "Input.h"
 #include "PopupPlacement.h"
 #include "Probes.h"
@@ -365,6 +366,17 @@ public:
         ClickCalendar(*pt);
     }
 
+    // A click on the year in the calendar's title opens the calendar's own
+    // year editor, a child of the month calendar.
+    void OpenYearEditor()
+    {
+        const auto year =
+            FindInCalendar([](const MCHITTESTINFO& ht) { return ht.uHit == MCHT_TITLEYEAR; });
+        ASSERT_TRUE(year.has_value());
+        ClickCalendar(*year);
+        ASSERT_NE(GetWindow(MonthCal(), GW_CHILD), nullptr) << "the year editor is open";
+    }
+
     SYSTEMTIME CalendarSelection() const
     {
         SYSTEMTIME st = {};
@@ -547,6 +559,56 @@ TEST_P(ClosingTheCalendar, TellsTheParentAndKeepsOrRestoresTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheCalendar, testing::ValuesIn(kClosingWays),
+                         [](const testing::TestParamInfo<ClosingWay>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p != '\0'; ++p) {
+                                 if (isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             }
+                             return name;
+                         });
+
+// The same ways with the month calendar's year editor open (a click on the
+// year in its title). The calendar must not go while its editor is up: the
+// platform's calendar then faults on its way out.
+class ClosingWithTheYearEditorOpen : public ClosingTheCalendar {};
+
+TEST_P(ClosingWithTheYearEditorOpen, RaisesNoFault)
+{
+    const ClosingWay& way = GetParam();
+    CreateControl();
+    SetWindowTextA(Edit(), way.text);
+    Open();
+    OpenYearEditor();
+    const HWND hPopup = Popup();
+    const HWND hMonthCal = MonthCal();
+
+    FaultCounter faults;
+    way.close(*this);
+    // The editor holds the focus, so the keys end the editor, not the popup.
+    if (Popup() != nullptr)
+        control.SendMessage(UWM_CLOSECALENDAR, 0, 0);
+
+    EXPECT_EQ(faults.Count(), 0) << faults.First();
+    ExpectClosed(hPopup, hMonthCal);
+}
+
+TEST_F(CalendarPopup, DestroyingTheControlWithTheYearEditorOpenRaisesNoFault)
+{
+    CreateControl();
+    Open();
+    OpenYearEditor();
+    const HWND hPopup = Popup();
+
+    FaultCounter faults;
+    control.DestroyWindow();
+    PumpUntilIdle();
+
+    EXPECT_EQ(faults.Count(), 0) << faults.First();
+    EXPECT_FALSE(IsWindow(hPopup));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingWithTheYearEditorOpen, testing::ValuesIn(kClosingWays),
                          [](const testing::TestParamInfo<ClosingWay>& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p != '\0'; ++p) {
