@@ -107,6 +107,10 @@ protected:
     void OnEnable(BOOL bEnable);
     void OnSetFocus(HWND hWndOld);
     void OnCancelMode();
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnLButtonDblClk(UINT nFlags, POINT point);
+    // A press on the control's own face, where no child takes it.
+    void TakePress();
     BOOL OnReflectKillFocus(NMHDR* pNMHDR, LRESULT* pResult);
     void ApplyReadOnlyStyle(BOOL bOn);
 

@@ -225,3 +225,29 @@ void CTempicor::OnCancelMode()
     Default();
     CloseCalendar(FALSE);
 }
+
+void CTempicor::OnLButtonDown(UINT, POINT)
+{
+    TakePress();
+}
+
+void CTempicor::OnLButtonDblClk(UINT, POINT)
+{
+    TakePress();
+}
+
+void CTempicor::TakePress()
+{
+    // In native drop-down mode the picker's own button lies uncovered and
+    // takes the press. Otherwise the press lands where no child takes it: on
+    // a disabled button (the style-driven read-only mode) or a strip of the
+    // face that the children leave free. The picker's own button lies under
+    // ours, so the press must not reach the picker, which would drop down a
+    // calendar of its own; the control takes the focus as a picker would.
+    if (!HasWindow(m_pButton)) {
+        Default();
+        return;
+    }
+    if (IsWindowEnabled())
+        SetFocus();
+}

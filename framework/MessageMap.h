@@ -284,6 +284,7 @@ protected:                                                                     \
 #define ON_WM_SETTINGCHANGE() FW_ON_MSG(WM_SETTINGCHANGE, SettingChange, OnSettingChange)
 #define ON_WM_LBUTTONDOWN() FW_ON_MSG(WM_LBUTTONDOWN, Mouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() FW_ON_MSG(WM_LBUTTONUP, Mouse, OnLButtonUp)
+#define ON_WM_LBUTTONDBLCLK() FW_ON_MSG(WM_LBUTTONDBLCLK, Mouse, OnLButtonDblClk)
 #define ON_WM_ACTIVATEAPP() FW_ON_MSG(WM_ACTIVATEAPP, ActivateApp, OnActivateApp)
 #define ON_WM_SYSCOMMAND() FW_ON_MSG(WM_SYSCOMMAND, SysCommand, OnSysCommand)
 #define ON_WM_QUERYDRAGICON() FW_ON_MSG(WM_QUERYDRAGICON, QueryDragIcon, OnQueryDragIcon)
