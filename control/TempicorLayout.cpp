@@ -244,7 +244,7 @@ void CTempicor::TakePress()
     // face that the children leave free. The picker's own button lies under
     // ours, so the press must not reach the picker, which would drop down a
     // calendar of its own; the control takes the focus as a picker would.
-    if (!HasWindow(m_pButton)) {
+    if (m_look == ControlLook::ThemedVista) {
         Default();
         return;
     }
