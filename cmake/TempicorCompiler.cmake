@@ -14,6 +14,13 @@ if(WIN32)
   # No MinGW runtime DLLs next to the .exe: libstdc++, libgcc and
   # winpthread are linked in.
   add_link_options(-static)
+  # This build's programs run in a Wine prefix of their own width;
+  # scripts/wine-env.sh reads it from the cache.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(TEMPICOR_WINEARCH win64 CACHE INTERNAL "Wine prefix architecture")
+  else()
+    set(TEMPICOR_WINEARCH win32 CACHE INTERNAL "Wine prefix architecture")
+  endif()
 endif()
 
 option(TEMPICOR_SANITIZE "Build native code with AddressSanitizer and UBSan" OFF)

@@ -16,10 +16,6 @@ namespace {
 constexpr int kEditInset = 2;
 // The "DATEPICKER" part whose content rectangle holds the picker's text.
 constexpr int kDatePickerBorderPart = 2; // DP_DATEBORDER
-// The picker's own idea of its face; the record is the Vista-sized one.
-constexpr UINT kPickerInfoSize = 56;
-static_assert(sizeof(DATETIMEPICKERINFO) == kPickerInfoSize);
-
 bool HasWindow(const CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->m_hWnd != nullptr;
@@ -30,7 +26,7 @@ bool HasWindow(const CWnd* pWnd)
 std::optional<PickerFace> QueryPickerFace(CWnd& ctrl, int cx, int cy)
 {
     DATETIMEPICKERINFO info = {};
-    info.cbSize = kPickerInfoSize;
+    info.cbSize = sizeof info;
     ctrl.DefWindowProc(DTM_GETDATETIMEPICKERINFO, 0, reinterpret_cast<LPARAM>(&info));
 
     if (theThemeApi.m_pfnOpenThemeData == nullptr)

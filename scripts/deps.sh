@@ -9,7 +9,7 @@ packages=(
   cmake make g++ googletest
   # clang with its sanitizer and libFuzzer run-times builds the fuzz target.
   clang libclang-rt-14-dev
-  g++-mingw-w64-i686
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix
   # fonts-wine is only a recommendation of Wine, but without it Wine has no
   # Tahoma and no Marlett (the glyphs of arrows and caption buttons).
   wine wine32:i386 wine64 fonts-wine

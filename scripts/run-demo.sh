@@ -3,6 +3,7 @@
 # display it returns when the demo is closed. Without one it runs the demo
 # on its own virtual display, saves a screenshot of the dialog as
 # build/screenshots/demo.png, closes the dialog and prints the file's path.
+# Usage: run-demo.sh [--64]   (--64: the 64-bit build, in build/win64)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -11,18 +12,22 @@ source scripts/xvfb.sh
 # xwininfo finds the window, xwd and netpbm make the screenshot.
 scripts/deps.sh x11-utils x11-apps netpbm
 
-win32=$root/build/win32
-cmake -S . -B "$win32" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake"
-cmake --build "$win32" -j"$(nproc)"
+build=$root/build/win32
+toolchain=toolchain-i686-w64-mingw32.cmake
+if [[ ${1:-} == --64 ]]; then
+  build=$root/build/win64
+  toolchain=toolchain-x86_64-w64-mingw32.cmake
+fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain"
+cmake --build "$build" -j"$(nproc)"
 
-demo=$win32/demo/TempicorDemo.exe
+demo=$build/demo/TempicorDemo.exe
 if [[ ! -f $demo ]]; then
   echo "The demo is not built yet."
   exit 0
 fi
 
-export TEMPICOR_WINEPREFIX=$win32/wineprefix
+export TEMPICOR_WINEPREFIX=$build/wineprefix
 if [[ -n ${DISPLAY:-} ]] && xwininfo -root >/dev/null 2>&1; then
   exec scripts/wine-run.sh "$demo"
 fi
@@ -56,8 +61,11 @@ xwd -root -silent | xwdtopnm 2>/dev/null |
     -width "$(field 'Width')" -height "$(field 'Height')" | pnmtopng >"$shot"
 
 # Close the dialog as its close button would (WM_CLOSE), and let the
-# program end by itself.
-wine taskkill /im "$(basename "$demo")" >>"$log" 2>&1 || true
+# program end by itself. A 32-bit taskkill does not see 64-bit programs, and
+# Debian's wine command starts the 32-bit one.
+loader=wine
+[[ $WINEARCH == win64 ]] && loader=/usr/lib/wine/wine64
+"$loader" taskkill /im "$(basename "$demo")" >>"$log" 2>&1 || true
 for (( tries = 0; tries < 100; tries++ )); do
   kill -0 "$demo_pid" 2>/dev/null || break
   sleep 0.1
