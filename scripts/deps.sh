@@ -13,6 +13,8 @@ packages=(
   # fonts-wine is only a recommendation of Wine, but without it Wine has no
   # Tahoma and no Marlett (the glyphs of arrows and caption buttons).
   wine wine32:i386 wine64 fonts-wine
+  # A font for Japanese text; scripts/wine-prefix.sh puts it in the prefix.
+  fonts-ipafont-gothic
   xvfb xauth
   "$@"
 )

@@ -12,10 +12,25 @@ source "$here/wine-env.sh"
 # the caller's pipe open (CTest waits for it to close).
 log=$WINEPREFIX/tempicor.log
 
+# Debian's Wine does not find its own fonts (fonts-wine): without them
+# there is no Tahoma, and Marlett's arrows and caption buttons show as
+# letters. Nor has it a font for Japanese text (the month calendar's day and
+# month names in ja_JP show as boxes): IPA Gothic (fonts-ipafont-gothic)
+# stands in for the Japanese user-interface fonts. Wine does load what is in
+# the Windows font folder.
+link_fonts() {
+  ln -sf /usr/share/wine/fonts/* /usr/share/fonts/opentype/ipafont-gothic/*.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
 # Writes the prefix's settings, with the given NAME.exe=VERSION pairs.
 apply_settings() {
   {
     printf 'REGEDIT4\n\n'
+    # Japanese user-interface fonts: IPA Gothic, see link_fonts.
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n'
+    printf '"%s"="IPAPGothic"\n' "MS UI Gothic" "MS PGothic"
+    printf '"MS Gothic"="IPAGothic"\n\n'
     # A crash must end the program, not wait on a dialog nobody sees.
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\n"ShowCrashDialog"=dword:00000000\n\n'
     # Without a window manager, Wine waits 2 s for one on every destroyed
@@ -29,6 +44,7 @@ apply_settings() {
     done
   } >"$WINEPREFIX/tempicor.reg"
   (cd "$WINEPREFIX" && wine regedit /S tempicor.reg) >>"$log" 2>&1
+  link_fonts
 }
 
 if [[ ! -f $WINEPREFIX/.tempicor-ready ]]; then
@@ -37,10 +53,6 @@ if [[ ! -f $WINEPREFIX/.tempicor-ready ]]; then
     echo "wine-prefix.sh: wineboot failed, see $log" >&2
     exit 1
   fi
-  # Debian's Wine does not find its own fonts (fonts-wine): without them
-  # there is no Tahoma, and Marlett's arrows and caption buttons show as
-  # letters. Wine does load what is in the Windows font folder.
-  ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   apply_settings
   touch "$WINEPREFIX/.tempicor-ready"
 fi
