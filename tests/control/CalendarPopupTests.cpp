@@ -26,7 +26,6 @@
 #include "DateText.h"
 #include "FaultCounter.h"
 #include "Input.h"
-#include "PopupPlacement.h"
 #include "Probes.h"
 #include "Pump.h"
 #include "Recording.h"
@@ -737,38 +736,48 @@ TEST_F(CalendarPopup, TheFirstSelectionIsTheTextsDateOrTodayWithinTheRange)
     }
 }
 
-// Where the real popup is, measured against the placement rule and the
-// month calendar's own minimum size; a picture of it for looking at.
-void ExpectPlacedByTheRule(const CalendarPopup& t, bool bRightAlign)
-{
-    RECT window = {};
-    GetWindowRect(t.control.m_hWnd, &window);
-    RECT client = {};
-    GetClientRect(t.control.m_hWnd, &client);
-    MapWindowPoints(t.control.m_hWnd, nullptr, reinterpret_cast<LPPOINT>(&client), 2);
-    RECT edit = {};
-    GetClientRect(t.Edit(), &edit);
-    MapWindowPoints(t.Edit(), nullptr, reinterpret_cast<LPPOINT>(&edit), 2);
-    RECT workArea = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-    RECT minimum = {};
-    SendMessageA(t.MonthCal(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&minimum));
+// What the placement rule reads, measured on the real windows, all in screen
+// coordinates: the control's window and client rectangles, the edit child's
+// client rectangle, the work area, and the popup's size (the calendar's
+// minimum size plus the popup's border).
+struct PlacementInputs {
+    RECT window;
+    RECT client;
+    RECT edit;
+    RECT workArea;
+    RECT minimum; // the calendar's minimum rectangle
+    int width;
+    int height;
+};
 
-    // As large as the calendar's minimum size plus the popup's border.
-    RECT outer = minimum;
+PlacementInputs MeasurePlacementInputs(const CalendarPopup& t)
+{
+    PlacementInputs in = {};
+    GetWindowRect(t.control.m_hWnd, &in.window);
+    GetClientRect(t.control.m_hWnd, &in.client);
+    MapWindowPoints(t.control.m_hWnd, nullptr, reinterpret_cast<LPPOINT>(&in.client), 2);
+    GetClientRect(t.Edit(), &in.edit);
+    MapWindowPoints(t.Edit(), nullptr, reinterpret_cast<LPPOINT>(&in.edit), 2);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &in.workArea, 0);
+    SendMessageA(t.MonthCal(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&in.minimum));
+    RECT outer = in.minimum;
     AdjustWindowRectEx(&outer, WS_BORDER, FALSE, 0);
-    const auto toPlainRect = [](const RECT& r) { return PlainRect{r.left, r.top, r.right, r.bottom}; };
-    const PlainRect expected =
-        PlacePopup(toPlainRect(window), toPlainRect(client), toPlainRect(edit),
-                   outer.right - outer.left, outer.bottom - outer.top, toPlainRect(workArea), bRightAlign);
+    in.width = outer.right - outer.left;
+    in.height = outer.bottom - outer.top;
+    return in;
+}
+
+// The popup is where expected, and its calendar fills its client area.
+void ExpectPopupAt(const CalendarPopup& t, const PlacementInputs& in, const RECT& expected)
+{
     RECT popup = {};
     GetWindowRect(t.Popup(), &popup);
-    EXPECT_EQ(popup, (RECT{expected.left, expected.top, expected.right, expected.bottom}));
+    EXPECT_EQ(popup, expected);
 
     RECT calendar = {};
     GetWindowRect(t.MonthCal(), &calendar);
     MapWindowPoints(nullptr, t.Popup(), reinterpret_cast<LPPOINT>(&calendar), 2);
-    EXPECT_EQ(calendar, minimum) << "the calendar fills the popup's client area";
+    EXPECT_EQ(calendar, in.minimum) << "the calendar fills the popup's client area";
 }
 
 // What the screen shows, not only what the window manager believes: the
@@ -792,13 +801,13 @@ TEST_F(CalendarPopup, OpensAsATopmostOwnedWindowBelowTheControl)
     SetWindowTextA(Edit(), "3/14/2027");
     Open();
 
-    ExpectPlacedByTheRule(*this, false);
-    RECT popup = {};
-    GetWindowRect(Popup(), &popup);
-    RECT edit = {};
-    GetClientRect(Edit(), &edit);
-    MapWindowPoints(Edit(), nullptr, reinterpret_cast<LPPOINT>(&edit), 2);
-    EXPECT_EQ(popup.left, edit.left);
+    // Right under the client area, from the edit child's left edge; room
+    // enough below and to the left, so nothing moves it.
+    const PlacementInputs in = MeasurePlacementInputs(*this);
+    ASSERT_LE(in.client.bottom + in.height, in.workArea.bottom);
+    ASSERT_GE(in.edit.left, in.workArea.left);
+    ExpectPopupAt(*this, in,
+                  {in.edit.left, in.client.bottom, in.edit.left + in.width, in.client.bottom + in.height});
 
     // A window of the desktop owned by the control's top-level window:
     // neither clipped to the control nor ever the active window.
@@ -821,13 +830,12 @@ TEST_F(CalendarPopup, RightAlignedLinesUpWithTheEditChildsRightEdge)
     // Far enough right that the popup need not be pushed back on screen.
     CreateControl(DTS_RIGHTALIGN, {250, 10, 374, 32});
     Open();
-    ExpectPlacedByTheRule(*this, true);
-    RECT popup = {};
-    GetWindowRect(Popup(), &popup);
-    RECT edit = {};
-    GetClientRect(Edit(), &edit);
-    MapWindowPoints(Edit(), nullptr, reinterpret_cast<LPPOINT>(&edit), 2);
-    EXPECT_EQ(popup.right, edit.right);
+    // Right under the client area, ending at the edit child's right edge.
+    const PlacementInputs in = MeasurePlacementInputs(*this);
+    ASSERT_LE(in.client.bottom + in.height, in.workArea.bottom);
+    ASSERT_GE(in.edit.right - in.width, in.workArea.left);
+    ExpectPopupAt(*this, in,
+                  {in.edit.right - in.width, in.client.bottom, in.edit.right, in.client.bottom + in.height});
 }
 
 TEST_F(CalendarPopup, FlipsAboveTheControlNearTheBottomOfTheWorkArea)
@@ -845,12 +853,15 @@ TEST_F(CalendarPopup, FlipsAboveTheControlNearTheBottomOfTheWorkArea)
     SetWindowTextA(Edit(), "3/14/2027");
     Open();
 
-    ExpectPlacedByTheRule(*this, false);
+    // No room below: moved up by the control's height and its own, so that
+    // it ends above the control's window.
+    const PlacementInputs in = MeasurePlacementInputs(*this);
+    ASSERT_GT(in.client.bottom + in.height, in.workArea.bottom);
+    const int top = in.client.bottom - (in.window.bottom - in.window.top) - in.height;
+    ExpectPopupAt(*this, in, {in.edit.left, top, in.edit.left + in.width, top + in.height});
     RECT popup = {};
     GetWindowRect(Popup(), &popup);
-    RECT window = {};
-    GetWindowRect(control.m_hWnd, &window);
-    EXPECT_LE(popup.bottom, window.top) << "ends above the control";
+    EXPECT_LE(popup.bottom, in.window.top) << "ends above the control";
     ExpectOnTheScreen(*this);
     EXPECT_FALSE(SaveScreenshot(std::string("calendar_popup_") + kLook + "_above").empty());
 }

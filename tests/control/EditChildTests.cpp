@@ -165,6 +165,7 @@ struct FilterCase {
     bool bCtrl;
     const char* pszWantText; // null: as before
     Heard heard;
+    const char* pszSeparator = nullptr; // null: the locale's date separator
 };
 
 TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThrough)
@@ -181,6 +182,14 @@ TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThroug
         {"default set: dash", TRUE, nullptr, "1", false, '-', 0, false, nullptr, Heard::Nothing},
         {"default set: letter", TRUE, nullptr, "1", false, 'a', 0, false, nullptr, Heard::Nothing},
         {"default set: space", TRUE, nullptr, "1", false, ' ', 0, false, nullptr, Heard::Nothing},
+        // Next to the digits: '/' (0x2F) and ':' (0x3A), where neither is the separator.
+        {"default set: colon", TRUE, nullptr, "1", false, ':', 0, false, nullptr, Heard::Nothing},
+        {"default set, separator '.': slash", TRUE, nullptr, "1", false, '/', 0, false, nullptr,
+         Heard::Nothing, "."},
+        {"default set, separator '.': colon", TRUE, nullptr, "1", false, ':', 0, false, nullptr,
+         Heard::Nothing, "."},
+        {"default set, separator '.': dot", TRUE, nullptr, "1", false, '.', 0, false, "1.",
+         Heard::ChangeAndDate, "."},
         {"given set: dash", TRUE, "0123456789/-.", "1", false, '-', 0, false, "1-", Heard::ChangeAndDate},
         {"given set: dot", TRUE, "0123456789/-.", "1", false, '.', 0, false, "1.", Heard::ChangeAndDate},
         {"given set: slash", TRUE, "0123456789/-.", "1", false, '/', 0, false, "1/", Heard::ChangeAndDate},
@@ -202,6 +211,9 @@ TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThroug
     ASSERT_TRUE(host.opened);
     for (const FilterCase& c : cases) {
         SCOPED_TRACE(c.name);
+        ReadDateSeparator();
+        if (c.pszSeparator != nullptr)
+            lstrcpyA(g_szDateSeparator, c.pszSeparator);
         host.control.SetValidCharsOnly(c.bFilterOn);
         host.control.SetValidChars(c.pszValidChars);
         PutOnClipboard("ab-c");
@@ -233,6 +245,7 @@ TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThroug
             break;
         }
     }
+    ReadDateSeparator();
 }
 
 // ---------------------------------------------------------------------------
