@@ -11,6 +11,7 @@
 # OWN_MAIN: the test brings its own main(); gtest_main is not linked.
 # WINDOWS_VERSION: the version Wine reports to this .exe (GetVersionExA).
 include_guard(GLOBAL)
+include(TempicorResources)
 
 enable_testing()
 
@@ -69,6 +70,7 @@ function(tempicor_add_test)
 
   if(NOT arg_NO_MANIFEST)
     target_sources(${arg_NAME} PRIVATE "${TEMPICOR_TEST_MANIFEST_RC}")
+    tempicor_resource_inputs("${TEMPICOR_TEST_MANIFEST_RC}")
   endif()
   if(arg_WINDOWS_VERSION)
     set_property(GLOBAL APPEND PROPERTY TEMPICOR_APP_VERSIONS "${arg_NAME}.exe=${arg_WINDOWS_VERSION}")
