@@ -117,15 +117,20 @@ if(WIN32)
   endif()
 endif()
 
-# tempicor_add_test_run(NAME <name> OF <windows test> ENVIRONMENT <k=v...>)
-# Runs a Windows test's program once more, with these variables added.
+# tempicor_add_test_run(NAME <name> OF <windows program> [ARGS <args...>]
+#                       [ENVIRONMENT <k=v...>])
+# Runs a Windows program (a test's, or another) once more as a test, with
+# these arguments and variables added to the test's own.
 function(tempicor_add_test_run)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;OF" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;OF" "ARGS;ENVIRONMENT")
   if(NOT TARGET ${arg_OF})
     return()
   endif()
   get_test_property(${arg_OF} ENVIRONMENT environment)
-  add_test(NAME ${arg_NAME} COMMAND ${arg_OF})
+  if(NOT environment)
+    set(environment TEMPICOR_WINEPREFIX=${TEMPICOR_WINEPREFIX})
+  endif()
+  add_test(NAME ${arg_NAME} COMMAND ${arg_OF} ${arg_ARGS})
   set_tests_properties(${arg_NAME} PROPERTIES
     TIMEOUT 120
     FIXTURES_REQUIRED wine_prefix

@@ -124,11 +124,14 @@ LRESULT CTempicor::CompleteTemplateWindow()
     // decided now, as for a window of its own.
     m_look = LookFromProbes();
     const bool bHadFocus = GetFocus() == m_hWnd;
-    // A new picker's own date (which its own calendar shows) is the time it
+    // A new picker's own date (which its own calendar shows) is the day it
     // was made; a date given to the template window is not carried over.
     SYSTEMTIME now;
     GetLocalTime(&now);
-    DefWindowProc(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&now));
+    SYSTEMTIME held = {};
+    DefWindowProc(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&held));
+    if (held.wYear != now.wYear || held.wMonth != now.wMonth || held.wDay != now.wDay)
+        DefWindowProc(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&now));
 
     if (CreateChildren(GetStyle()) == -1)
         return -1;

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the cross build and runs the benchmarks under Wine on a virtual
-# display of its own; each line compares the control with the platform's
-# own date-time picker measured in the same run (ratio = control / picker).
-# It builds optimised, in build/bench, apart from the test build.
+# display of its own: the control against the platform's own date-time
+# picker and against the floor (that picker with an EDIT and a BUTTON child
+# added by plain code), in interleaved rounds, then the control's growth
+# over many create/destroy and open/close cycles. Arguments go to the
+# program: --warmup N, --rounds N, --cycles N. It builds optimised, in
+# build/bench, apart from the test build.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -19,4 +22,4 @@ source scripts/wine-env.sh
 trap_wine_session_end
 start_xvfb "$root/build/xvfb.log"
 scripts/wine-prefix.sh
-wine "$bench/bench/picker_bench.exe"
+wine "$bench/bench/picker_bench.exe" "$@"
