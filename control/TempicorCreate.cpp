@@ -267,7 +267,10 @@ int CTempicor::CreateChildren(DWORD dwStyle)
         m_bReadOnly = FALSE;
         SetReadOnly(TRUE);
     }
-    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+    // A new button holds no picture to take away: only ids given before,
+    // and the border that the look before Vista drops without them, count.
+    if (m_nIDBitmap != 0 || m_look == ControlLook::ThemedBeforeVista)
+        SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
     return 0;
 }
 

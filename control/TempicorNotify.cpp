@@ -5,6 +5,7 @@
 #include "Tempicor.h"
 
 #include "DateText.h"
+#include "TempicorButton.h"
 #include "TempicorEditCtrl.h"
 
 namespace {
@@ -36,7 +37,13 @@ BOOL CTempicor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (pHeader == nullptr)
         return CDateTimeCtrl::OnNotify(wParam, lParam, pResult);
 
-    const auto hWndMonthCal = reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL));
+    // The edit child and the button are no calendar; not asking saves a
+    // message on each of their notifications (one with every paint).
+    const bool bFromEditOrButton =
+        (m_pEdit != nullptr && pHeader->hwndFrom == m_pEdit->m_hWnd) ||
+        (m_pButton != nullptr && pHeader->hwndFrom == m_pButton->m_hWnd);
+    const auto hWndMonthCal =
+        bFromEditOrButton ? nullptr : reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL));
     if (hWndMonthCal != nullptr && pHeader->hwndFrom == hWndMonthCal) {
         const UINT code = pHeader->code;
         // Our own popup drives the date only in the looks that have our own
