@@ -439,6 +439,50 @@ TEST_P(TemplateControl, WhoseDialogGoesBeforeTheTakeOverMakesNoWindowOrChild)
     EXPECT_EQ(host.control.GetEditCtrl(), nullptr);
 }
 
+// Bitmaps and the read-only mode given during the dialog's initialisation
+// are in force once the control is up, in every look; with a bitmap in the
+// themed look before Vista the control carries WS_BORDER, in its old place.
+TEST_P(TemplateControl, SettingsGivenDuringInitialisationAreInForceInEveryLook)
+{
+    struct Case {
+        const char* name;
+        bool bThemed;
+        bool bVista;
+        bool bWantButton;
+        bool bWantBorder;
+    };
+    const Case cases[] = {
+        {"classic", false, true, true, false},
+        {"themed before Vista", true, false, true, true},
+        {"themed on Vista: the picker's own button", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LookOverride look(c.bThemed, c.bVista);
+        DialogHostedControl host(GetParam());
+        WindowFacts want;
+        host.beforeBind = [&](HWND hWnd) { want = FactsOf(hWnd); };
+        host.onInitDialog = [&] {
+            host.control.SetButtonBitmaps(130, 131);
+            host.control.SetReadOnly(TRUE);
+        };
+        ASSERT_TRUE(host.Open());
+        ExpectWindowOfThePath(host);
+
+        const HWND hWndButton = GetDlgItem(host.control.m_hWnd, CTempicor::kButtonId);
+        EXPECT_EQ(hWndButton != nullptr, c.bWantButton);
+        if (hWndButton != nullptr) {
+            EXPECT_NE(GetWindowLongA(hWndButton, GWL_STYLE) & BS_BITMAP, 0);
+            EXPECT_NE(SendMessageA(hWndButton, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        }
+        EXPECT_EQ((host.control.GetStyle() & WS_BORDER) != 0, c.bWantBorder);
+        const WindowFacts got = FactsOf(host.control.m_hWnd);
+        EXPECT_TRUE(EqualRect(&got.rect, &want.rect));
+        EXPECT_NE(GetWindowLongA(host.Edit(), GWL_STYLE) & ES_READONLY, 0);
+        host.dialog.DestroyWindow();
+    }
+}
+
 // The handle a dialog keeps from its initialisation is the control's for
 // good: what it is sent later reaches the control.
 TEST(TemplateControlInPlace, HandleKeptFromTheDialogsInitialisationStillReachesTheControl)
