@@ -37,9 +37,14 @@ public:
     ~CTempicor() override;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) override;
+    // The same for a parent that is a plain window handle.
+    BOOL Create(DWORD dwStyle, const RECT& rect, HWND hWndParent, UINT nID);
     // TRUE when pszText (or, when it is null or empty, the control's text) is a date.
     virtual BOOL IsValidDateString(LPCSTR pszText = nullptr);
     BOOL SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled);
+    // The module whose resources hold the button bitmaps; null (the default)
+    // is the program's. Takes effect with the next SetButtonBitmaps.
+    void SetBitmapModule(HINSTANCE hModule) { m_hBitmapModule = hModule; }
     void SetValidCharsOnly(BOOL bOn);
     void SetValidChars(LPCSTR pszChars);
     void SetReadOnly(BOOL bReadOnly);
@@ -175,4 +180,6 @@ private:
     // The font the re-created window starts with, handed to its WM_CREATE.
     HFONT m_hStartFont = nullptr;
     bool m_bStartFontGiven = false;
+    // The module the button bitmaps are loaded from; null: the program.
+    HINSTANCE m_hBitmapModule = nullptr;
 };

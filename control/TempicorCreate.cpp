@@ -82,8 +82,13 @@ CTempicor::~CTempicor()
 
 BOOL CTempicor::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
+    return Create(dwStyle, rect, pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr, nID);
+}
+
+BOOL CTempicor::Create(DWORD dwStyle, const RECT& rect, HWND hWndParent, UINT nID)
+{
     m_bCreated = TRUE;
-    return CDateTimeCtrl::Create(dwStyle, rect, pParentWnd, nID);
+    return CDateTimeCtrl::Create(dwStyle, rect, hWndParent, nID);
 }
 
 void CTempicor::PreSubclassWindow()

@@ -42,7 +42,7 @@ BOOL CTempicor::SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled)
                          ? m_nIDBitmapDisabled
                          : m_nIDBitmap;
     CBitmap bitmap;
-    if (!bitmap.LoadBitmap(nID))
+    if (!bitmap.LoadBitmap(m_hBitmapModule, nID))
         return FALSE;
     m_pButton->ModifyStyle(0, kBitmapStyles);
     // The button holds the only handle of its image; the control frees it.
@@ -101,8 +101,9 @@ void CTempicor::OnPaint()
     }
 
     CBitmap bitmap;
-    if (!bitmap.LoadBitmap(bDisabled && m_nIDBitmapDisabled != 0 ? m_nIDBitmapDisabled
-                                                                  : m_nIDBitmap))
+    if (!bitmap.LoadBitmap(m_hBitmapModule, bDisabled && m_nIDBitmapDisabled != 0
+                                                ? m_nIDBitmapDisabled
+                                                : m_nIDBitmap))
         return;
     BITMAP bm;
     bitmap.GetBitmap(&bm);

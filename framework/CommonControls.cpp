@@ -13,8 +13,13 @@ void RegisterDateClasses()
 
 BOOL CDateTimeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
+    return Create(dwStyle, rect, pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr, nID);
+}
+
+BOOL CDateTimeCtrl::Create(DWORD dwStyle, const RECT& rect, HWND hWndParent, UINT nID)
+{
     RegisterDateClasses();
-    return CreateEx(0, DATETIMEPICK_CLASSA, nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID);
+    return CreateEx(0, DATETIMEPICK_CLASSA, nullptr, dwStyle | WS_CHILD, rect, hWndParent, nID);
 }
 
 DWORD CDateTimeCtrl::GetTime(SYSTEMTIME* pTime) const

@@ -14,6 +14,7 @@ class CDateTimeCtrl : public CWnd {
 
 public:
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    BOOL Create(DWORD dwStyle, const RECT& rect, HWND hWndParent, UINT nID);
 
     // GDT_VALID, GDT_NONE or GDT_ERROR.
     DWORD GetTime(SYSTEMTIME* pTime) const;

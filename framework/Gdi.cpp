@@ -40,8 +40,14 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCSTR lpszFaceName, HDC hDC)
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource)
 {
+    return LoadBitmap(nullptr, nIDResource);
+}
+
+BOOL CBitmap::LoadBitmap(HINSTANCE hModule, UINT nIDResource)
+{
     DeleteObject();
-    m_hObject = ::LoadBitmapA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(nIDResource));
+    m_hObject = ::LoadBitmapA(hModule != nullptr ? hModule : AfxGetInstanceHandle(),
+                              MAKEINTRESOURCEA(nIDResource));
     return m_hObject != nullptr;
 }
 

@@ -31,6 +31,8 @@ public:
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
     // From the program's resources.
     BOOL LoadBitmap(UINT nIDResource);
+    // From the resources of hModule (a null module: the program's).
+    BOOL LoadBitmap(HINSTANCE hModule, UINT nIDResource);
     BOOL GetBitmap(BITMAP* pBitMap) const;
     HBITMAP Detach() { return static_cast<HBITMAP>(CGdiObject::Detach()); }
 };

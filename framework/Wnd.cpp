@@ -4,6 +4,9 @@
 
 #include "Exception.h"
 
+// The linker's symbol at the start of the module's image.
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
@@ -42,6 +45,14 @@ private:
 
 thread_local CWindowCreationHook* t_pCreationHook = nullptr;
 
+// The module this code is linked into: the program, or a DLL that carries
+// its own copy of the library. Window classes are registered per module, so
+// two copies in one process do not compete for the same class names.
+HINSTANCE CodeModule()
+{
+    return reinterpret_cast<HINSTANCE>(&__ImageBase);
+}
+
 bool IsImeWindow(HWND hWnd)
 {
     char className[16] = "";
@@ -50,6 +61,14 @@ bool IsImeWindow(HWND hWnd)
 }
 
 } // namespace
+
+int AfxMessageDepth()
+{
+    int depth = 0;
+    for (const MessageFrame* pFrame = t_pFrame; pFrame != nullptr; pFrame = pFrame->pOuter)
+        ++depth;
+    return depth;
+}
 
 LRESULT AfxLastDefaultResult()
 {
@@ -63,7 +82,7 @@ LPCSTR AfxGenericWndClass()
         WNDCLASSA wc = {};
         wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hInstance = CodeModule();
         wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
         wc.lpszClassName = kName;
         return RegisterClassA(&wc);
@@ -164,7 +183,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
         CWindowCreationHook hook(this, hWndParent, hMenu);
         hWnd = CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left,
                                rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                               hWndParent, hMenu, GetModuleHandleA(nullptr), lpParam);
+                               hWndParent, hMenu, CodeModule(), lpParam);
     }
     return hWnd != nullptr && m_hWnd == hWnd;
 }

@@ -131,6 +131,11 @@ private:
 // Name of the class library's generic window class (registered on first use).
 LPCSTR AfxGenericWndClass();
 
+// How many messages this thread's windows of the library are handling right
+// now, the innermost included: code that frees a window's object must not
+// run while an outer handler may still use it.
+int AfxMessageDepth();
+
 // Attaches pWnd to the next window that the thread creates with the given
 // parent and menu/id, for as long as the object lives. Used by window and
 // dialog creation.
