@@ -1,0 +1,89 @@
+#include "TempicorWindow.h"
+
+#include "TempicorWin32.h"
+#include "ThreadHook.h"
+
+BEGIN_MESSAGE_MAP(CTempicorWindow, CTempicor)
+    ON_MESSAGE(UWM_RECREATE, OnRecreate)
+    ON_MESSAGE(TPCM_ISVALIDDATESTRING, OnIsValidDateString)
+    ON_MESSAGE(TPCM_SETVALIDCHARSONLY, OnSetValidCharsOnly)
+    ON_MESSAGE(TPCM_SETVALIDCHARS, OnSetValidChars)
+    ON_MESSAGE(TPCM_SETREADONLY, OnSetReadOnly)
+    ON_MESSAGE(TPCM_SETBUTTONBITMAPS, OnSetButtonBitmaps)
+END_MESSAGE_MAP()
+
+namespace {
+
+// A bitmap id that LoadBitmap would find in hModule; 0 asks for none.
+bool IsBitmapOf(HINSTANCE hModule, UINT nID)
+{
+    return nID == 0 ||
+           (hModule != nullptr && FindResourceA(hModule, MAKEINTRESOURCEA(nID), RT_BITMAP) != nullptr);
+}
+
+} // namespace
+
+CTempicorWindow::CTempicorWindow()
+{
+    AttachThreadHook();
+}
+
+CTempicorWindow::~CTempicorWindow()
+{
+    DetachThreadHook();
+}
+
+void CTempicorWindow::PostNcDestroy()
+{
+    // Also the template window that a take-over replaces goes this way: the
+    // object lives on in the new window and is not the window's yet.
+    if (m_bOwnedByWindow)
+        DeleteWhenIdle(this);
+}
+
+LRESULT CTempicorWindow::OnRecreate(WPARAM wParam, LPARAM lParam)
+{
+    // The take-over's re-creation is done by the time the host has the
+    // handle; one asked for later would take the host's handle away.
+    if (m_bOwnedByWindow)
+        return 0;
+    return CTempicor::OnRecreate(wParam, lParam);
+}
+
+LRESULT CTempicorWindow::OnIsValidDateString(WPARAM, LPARAM lParam)
+{
+    return IsValidDateString(reinterpret_cast<LPCSTR>(lParam));
+}
+
+LRESULT CTempicorWindow::OnSetValidCharsOnly(WPARAM wParam, LPARAM)
+{
+    SetValidCharsOnly(wParam != 0);
+    return TRUE;
+}
+
+LRESULT CTempicorWindow::OnSetValidChars(WPARAM, LPARAM lParam)
+{
+    const auto pszChars = reinterpret_cast<LPCSTR>(lParam);
+    if (pszChars == nullptr)
+        return FALSE;
+    SetValidChars(pszChars);
+    return TRUE;
+}
+
+LRESULT CTempicorWindow::OnSetReadOnly(WPARAM wParam, LPARAM)
+{
+    SetReadOnly(wParam != 0);
+    return TRUE;
+}
+
+LRESULT CTempicorWindow::OnSetButtonBitmaps(WPARAM wParam, LPARAM lParam)
+{
+    const auto hModule = reinterpret_cast<HINSTANCE>(lParam);
+    const UINT nIDBitmap = LOWORD(wParam);
+    const UINT nIDBitmapDisabled = HIWORD(wParam);
+    // Checked first, so that a failure leaves the ids and the module as they were.
+    if (!IsBitmapOf(hModule, nIDBitmap) || !IsBitmapOf(hModule, nIDBitmapDisabled))
+        return FALSE;
+    SetBitmapModule(hModule);
+    return SetButtonBitmaps(nIDBitmap, nIDBitmapDisabled);
+}

@@ -1,0 +1,31 @@
+// The control as tempicor.dll hands it out: a CTempicor whose object belongs
+// to its window (freed after WM_NCDESTROY) and that answers the TPCM_*
+// messages of TempicorWin32.h for its public methods.
+#pragma once
+
+#include "Tempicor.h"
+
+class CTempicorWindow : public CTempicor {
+public:
+    CTempicorWindow();
+    ~CTempicorWindow() override;
+
+    // From now on the window owns the object. Until then a failed creation
+    // or take-over leaves the object to its maker.
+    void GiveToWindow() { m_bOwnedByWindow = TRUE; }
+
+protected:
+    void PostNcDestroy() override;
+
+    LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsValidDateString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetValidCharsOnly(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetValidChars(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetReadOnly(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetButtonBitmaps(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL m_bOwnedByWindow = FALSE;
+};
