@@ -6,6 +6,18 @@
 
 namespace {
 
+thread_local HWND t_hPlainDialog = nullptr;
+
+void Dispatch(MSG& msg)
+{
+    if (t_hPlainDialog == nullptr) {
+        AfxDispatchThreadMessage(msg);
+    } else if (!IsDialogMessageA(t_hPlainDialog, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 // Timers fire for as long as a window wants them (the caret, mouse tracking
 // while the cursor rests on a control), so they never count as traffic.
 bool IsTimer(UINT message)
@@ -34,7 +46,7 @@ void PumpUntilIdle()
                 PostQuitMessage(static_cast<int>(msg.wParam)); // for the loop that waits for it
                 return;
             }
-            AfxDispatchThreadMessage(msg);
+            Dispatch(msg);
             traffic = traffic || !IsTimer(msg.message);
         }
         if (traffic) {
@@ -44,4 +56,14 @@ void PumpUntilIdle()
         ++quiet;
         MsgWaitForMultipleObjectsEx(0, nullptr, kWaitMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
+}
+
+PlainDialogLoop::PlainDialogLoop(HWND hDlg) : m_hOuter(t_hPlainDialog)
+{
+    t_hPlainDialog = hDlg;
+}
+
+PlainDialogLoop::~PlainDialogLoop()
+{
+    t_hPlainDialog = m_hOuter;
 }

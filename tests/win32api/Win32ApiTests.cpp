@@ -1,0 +1,358 @@
+// tempicor.dll's functions and messages: what they do, and their answers to
+// bad input, which must leave everything as it was.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Input.h"
+#include "Pump.h"
+#include "Recording.h"
+#include "Tempicor.h"
+#include "TempicorWin32.h"
+#include "TestDialogIds.h"
+
+namespace {
+
+constexpr UINT kBitmap = 130;
+constexpr UINT kBitmapDisabled = 131;
+constexpr UINT kNoSuchBitmap = 999;
+constexpr UINT kId = 42;
+
+std::string TextOf(HWND hWnd)
+{
+    char text[256] = "";
+    GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+HWND MakePicker(HWND hWndParent)
+{
+    return CreateWindowExA(0, DATETIMEPICK_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10,
+                           150, 24, hWndParent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kId)),
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+// A window made on a thread of its own, alive until the object goes.
+class OtherThreadWindow {
+public:
+    OtherThreadWindow()
+    {
+        m_thread = std::thread([this] {
+            m_dwThreadId = GetCurrentThreadId();
+            m_hWnd = CreateWindowExA(0, DATETIMEPICK_CLASSA, "", WS_POPUP, 0, 0, 100, 20, nullptr,
+                                     nullptr, GetModuleHandleA(nullptr), nullptr);
+            SetEvent(m_hReady);
+            MSG msg;
+            while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+                DispatchMessageA(&msg);
+            DestroyWindow(m_hWnd);
+        });
+        WaitForSingleObject(m_hReady, INFINITE);
+    }
+    ~OtherThreadWindow()
+    {
+        PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0);
+        m_thread.join();
+        CloseHandle(m_hReady);
+    }
+    HWND Handle() const { return m_hWnd; }
+
+private:
+    HANDLE m_hReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HWND m_hWnd = nullptr;
+    DWORD m_dwThreadId = 0;
+    std::thread m_thread;
+};
+
+struct Win32Api : testing::Test {
+    void SetUp() override
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_DATE_CLASSES};
+        InitCommonControlsEx(&icc);
+    }
+    HWND Create()
+    {
+        const RECT rect = {10, 10, 160, 34};
+        const HWND hControl = TempicorCreate(WS_VISIBLE | WS_TABSTOP, &rect, parent.m_hWnd, kId);
+        PumpUntilIdle();
+        return hControl;
+    }
+    RecordingParent parent;
+};
+
+void ExpectFailure(HWND hResult, DWORD dwWantError)
+{
+    const DWORD dwError = GetLastError();
+    EXPECT_EQ(hResult, nullptr);
+    EXPECT_EQ(dwError, dwWantError);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Making controls
+
+TEST_F(Win32Api, CreateMakesAChildOfTheParentWithItsChildren)
+{
+    const HWND hControl = Create();
+    ASSERT_NE(hControl, nullptr);
+    EXPECT_EQ(GetParent(hControl), parent.m_hWnd);
+    EXPECT_EQ(GetDlgCtrlID(hControl), static_cast<int>(kId));
+    EXPECT_NE(GetDlgItem(hControl, CTempicor::kEditId), nullptr);
+    EXPECT_NE(GetDlgItem(hControl, CTempicor::kButtonId), nullptr);
+    EXPECT_TRUE(DestroyWindow(hControl));
+    EXPECT_FALSE(IsWindow(hControl));
+}
+
+TEST_F(Win32Api, TakeOverReplacesThePickerInItsPlace)
+{
+    const HWND hPicker = MakePicker(parent.m_hWnd);
+    RECT before = {};
+    GetWindowRect(hPicker, &before);
+    const HWND hControl = TempicorTakeOver(hPicker);
+    ASSERT_NE(hControl, nullptr);
+    EXPECT_EQ(GetDlgItem(parent.m_hWnd, kId), hControl);
+    RECT after = {};
+    GetWindowRect(hControl, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_NE(GetDlgItem(hControl, CTempicor::kEditId), nullptr) << "made at once, not later";
+}
+
+TEST_F(Win32Api, TakeOverRefusesWhatItCannotTakeAndChangesNothing)
+{
+    const HWND hEdit = CreateWindowExA(0, "EDIT", "text", WS_CHILD | WS_VISIBLE, 10, 50, 100, 20,
+                                       parent.m_hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+    const HWND hGone = MakePicker(parent.m_hWnd);
+    DestroyWindow(hGone);
+    const HWND hControl = TempicorTakeOver(MakePicker(parent.m_hWnd));
+    ASSERT_NE(hControl, nullptr);
+    SetWindowTextA(hControl, "12/13/2008");
+    OtherThreadWindow other;
+
+    struct Case {
+        const char* name;
+        HWND hWnd;
+        DWORD dwWantError;
+    };
+    const Case cases[] = {
+        {"null", nullptr, ERROR_INVALID_WINDOW_HANDLE},
+        {"destroyed", hGone, ERROR_INVALID_WINDOW_HANDLE},
+        {"another class", hEdit, ERROR_INVALID_PARAMETER},
+        {"taken over already", hControl, ERROR_ALREADY_EXISTS},
+        {"another thread's picker", other.Handle(), ERROR_INVALID_THREAD_ID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LONG_PTR proc = c.hWnd != nullptr ? GetWindowLongPtrA(c.hWnd, GWLP_WNDPROC) : 0;
+        ExpectFailure(TempicorTakeOver(c.hWnd), c.dwWantError);
+        if (c.hWnd != nullptr && IsWindow(c.hWnd)) {
+            EXPECT_EQ(GetWindowLongPtrA(c.hWnd, GWLP_WNDPROC), proc);
+        }
+    }
+    EXPECT_EQ(TextOf(hEdit), "text");
+    EXPECT_EQ(TextOf(hControl), "12/13/2008");
+    EXPECT_NE(GetDlgItem(hControl, CTempicor::kEditId), nullptr);
+}
+
+TEST_F(Win32Api, CreateRefusesBadArguments)
+{
+    const HWND hGone = MakePicker(parent.m_hWnd);
+    DestroyWindow(hGone);
+    OtherThreadWindow other;
+    const RECT rect = {0, 0, 100, 20};
+    struct Case {
+        const char* name;
+        HWND hWndParent;
+        const RECT* pRect;
+        DWORD dwWantError;
+    };
+    const Case cases[] = {
+        {"null parent", nullptr, &rect, ERROR_INVALID_WINDOW_HANDLE},
+        {"destroyed parent", hGone, &rect, ERROR_INVALID_WINDOW_HANDLE},
+        {"another thread's parent", other.Handle(), &rect, ERROR_INVALID_THREAD_ID},
+        {"null rectangle", parent.m_hWnd, nullptr, ERROR_INVALID_PARAMETER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectFailure(TempicorCreate(WS_VISIBLE, c.pRect, c.hWndParent, kId), c.dwWantError);
+    }
+    EXPECT_EQ(GetWindow(parent.m_hWnd, GW_CHILD), nullptr) << "no window was left behind";
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+TEST_F(Win32Api, IsValidDateStringTestsTheGivenTextOrTheControlsOwn)
+{
+    const HWND hControl = Create();
+    ASSERT_NE(hControl, nullptr);
+    struct Case {
+        const char* pszControlText;
+        const char* pszAsked;
+        BOOL bWant;
+    };
+    const Case cases[] = {
+        {"", "12/13/2008", TRUE},   {"12/13/2008", "hello", FALSE}, {"12/13/2008", nullptr, TRUE},
+        {"12/13/2008", "", TRUE},   {"hello", nullptr, FALSE},      {"", nullptr, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszControlText) + " / " + (c.pszAsked ? c.pszAsked : "(null)"));
+        SetWindowTextA(hControl, c.pszControlText);
+        EXPECT_EQ(Tempicor_IsValidDateString(hControl, c.pszAsked), c.bWant);
+    }
+}
+
+TEST_F(Win32Api, TheFilterMessagesSetWhatTypingMayEnter)
+{
+    const HWND hControl = Create();
+    ASSERT_NE(hControl, nullptr);
+    const HWND hEdit = GetDlgItem(hControl, CTempicor::kEditId);
+    struct Case {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        const char* pszChars;
+        BOOL bWantResult;
+        char chTyped;
+        bool bWantAccepted;
+    };
+    const Case cases[] = {
+        {"filter on, default set", TPCM_SETVALIDCHARSONLY, TRUE, nullptr, TRUE, '-', false},
+        {"a set with the dash", TPCM_SETVALIDCHARS, 0, "0123456789-", TRUE, '-', true},
+        {"a null set is refused: the dash stays", TPCM_SETVALIDCHARS, 0, nullptr, FALSE, '-', true},
+        {"the null set left letters out", TPCM_SETVALIDCHARS, 0, nullptr, FALSE, 'a', false},
+        {"the empty set is the default", TPCM_SETVALIDCHARS, 0, "", TRUE, '-', false},
+        {"filter off", TPCM_SETVALIDCHARSONLY, FALSE, nullptr, TRUE, 'a', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SendMessageA(hControl, c.message, c.wParam, reinterpret_cast<LPARAM>(c.pszChars)),
+                  c.bWantResult);
+        SetWindowTextA(hControl, "1");
+        SendMessageA(hEdit, EM_SETSEL, 1, 1);
+        SetFocus(hEdit);
+        TypeText(std::string(1, c.chTyped));
+        EXPECT_EQ(TextOf(hEdit), c.bWantAccepted ? std::string("1") + c.chTyped : "1");
+    }
+}
+
+TEST_F(Win32Api, ReadOnlyStopsTypingAndEndsAgain)
+{
+    const HWND hControl = Create();
+    ASSERT_NE(hControl, nullptr);
+    for (const BOOL bReadOnly : {TRUE, FALSE}) {
+        SCOPED_TRACE(bReadOnly ? "read-only" : "back to normal");
+        EXPECT_EQ(Tempicor_SetReadOnly(hControl, bReadOnly), TRUE);
+        // The switch gives the edit child a new window.
+        const HWND hEdit = GetDlgItem(hControl, CTempicor::kEditId);
+        SetWindowTextA(hControl, "");
+        SetFocus(hEdit);
+        TypeText("5");
+        EXPECT_EQ(TextOf(hEdit), bReadOnly ? "" : "5");
+    }
+}
+
+TEST_F(Win32Api, ButtonBitmapsComeFromTheGivenModuleOrNothingChanges)
+{
+    const HWND hControl = Create();
+    ASSERT_NE(hControl, nullptr);
+    const HWND hButton = GetDlgItem(hControl, CTempicor::kButtonId);
+    const HINSTANCE hExe = GetModuleHandleA(nullptr);
+    const HINSTANCE hNoBitmaps = GetModuleHandleA("kernel32.dll");
+    auto image = [hButton] { return SendMessageA(hButton, BM_GETIMAGE, IMAGE_BITMAP, 0); };
+    struct Case {
+        const char* name;
+        HINSTANCE hModule;
+        UINT nIDBitmap;
+        UINT nIDBitmapDisabled;
+        BOOL bWant;
+        bool bWantImage; // after the call; a refused call keeps the very same image
+    };
+    const Case cases[] = {
+        {"the program's bitmaps", hExe, kBitmap, kBitmapDisabled, TRUE, true},
+        {"an id the program lacks", hExe, kNoSuchBitmap, 0, FALSE, true},
+        {"a disabled id the program lacks", hExe, kBitmap, kNoSuchBitmap, FALSE, true},
+        {"a module without them", hNoBitmaps, kBitmap, kBitmapDisabled, FALSE, true},
+        {"no module", nullptr, kBitmap, kBitmapDisabled, FALSE, true},
+        {"none: the arrow again", nullptr, 0, 0, TRUE, false},
+        {"a module without them, nothing shown", hNoBitmaps, kBitmap, 0, FALSE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LRESULT before = image();
+        EXPECT_EQ(Tempicor_SetButtonBitmaps(hControl, c.hModule, c.nIDBitmap, c.nIDBitmapDisabled),
+                  c.bWant);
+        EXPECT_EQ(image() != 0, c.bWantImage);
+        if (!c.bWant) {
+            EXPECT_EQ(image(), before);
+        }
+    }
+    // The disabled picture, loaded again from the same module on the change.
+    Tempicor_SetButtonBitmaps(hControl, hExe, kBitmap, kBitmapDisabled);
+    const LRESULT enabledImage = image();
+    EnableWindow(hControl, FALSE);
+    EXPECT_NE(image(), 0);
+    EXPECT_NE(image(), enabledImage);
+}
+
+TEST_F(Win32Api, APlainPickerAnswersTheMessagesWithZero)
+{
+    const HWND hPicker = MakePicker(parent.m_hWnd);
+    for (UINT message = TPCM_FIRST; message <= TPCM_SETBUTTONBITMAPS; ++message) {
+        SCOPED_TRACE(message);
+        EXPECT_EQ(SendMessageA(hPicker, message, TRUE, reinterpret_cast<LPARAM>("1")), 0);
+    }
+}
+
+#include "PlatformMessages.h"
+
+TEST(MessageRange, ClearOfThePlatformsMessagesAndTheControlsOwn)
+{
+    std::vector<PlatformMessage> messages(std::begin(kPlatformMessages), std::end(kPlatformMessages));
+    ASSERT_GT(messages.size(), 300u) << "the headers were read";
+    messages.push_back({"UWM_CLOSECALENDAR", UWM_CLOSECALENDAR});
+    messages.push_back({"UWM_RECREATE", UWM_RECREATE});
+    for (const PlatformMessage& m : messages) {
+        EXPECT_FALSE(m.value >= TPCM_FIRST && m.value <= TPCM_LAST)
+            << m.name << " = " << m.value << " lies in the range";
+    }
+    EXPECT_LE(TPCM_SETBUTTONBITMAPS, TPCM_LAST);
+}
+
+// ---------------------------------------------------------------------------
+// A host that brings a class library of its own, with the same class names
+
+TEST(ClassLibraryHost, TakesTheControlOverAndHearsTheSameAsFromItsOwnCopy)
+{
+    RecordingDialog dialog;
+    HWND hControl = nullptr;
+    dialog.onInitDialog = [&] { hControl = TempicorTakeOver(dialog.GetDlgItem(IDC_TEST_PICKER)); };
+    ASSERT_TRUE(dialog.Create());
+    PumpUntilIdle();
+    ASSERT_NE(hControl, nullptr);
+    const HWND hEdit = GetDlgItem(hControl, CTempicor::kEditId);
+    SetFocus(hEdit);
+    PumpUntilIdle();
+
+    dialog.log.Clear();
+    TypeText("1");
+    EXPECT_TRUE(dialog.log.From(IDC_TEST_PICKER).Matches(
+        {{WM_COMMAND, EN_UPDATE, IDC_TEST_PICKER, hControl},
+         {WM_COMMAND, EN_CHANGE, IDC_TEST_PICKER, hControl},
+         {WM_NOTIFY, static_cast<int>(DTN_DATETIMECHANGE), IDC_TEST_PICKER, hControl}}));
+
+    // Esc closes the open calendar first, in the library's own loop too.
+    PressKey(VK_F4);
+    ASSERT_NE(SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0), 0);
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0), 0);
+    EXPECT_TRUE(IsWindowVisible(dialog.m_hWnd));
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(IsWindowVisible(dialog.m_hWnd));
+}
