@@ -28,10 +28,12 @@ extern "C" {
 #endif
 
 /* Takes over a date-time picker window, such as one of a dialog template
- * (call it in WM_INITDIALOG with GetDlgItem). The control replaces the
- * picker with the same id, place, style, font and tab position; it starts
- * without text. Returns the control's window, which may differ from
- * hwndPicker: use the returned handle from then on.
+ * (call it in WM_INITDIALOG with GetDlgItem); the control starts without
+ * text. The window keeps its handle unless its style holds bits that the
+ * picker acts on (DTS_UPDOWN, DTS_SHOWNONE, DTS_APPCANPARSE, a format other
+ * than the short date, 0x0800): such a picker is replaced by a new window
+ * with the same id, place, style, font and tab position. Either way the
+ * take-over is complete on return: use the returned handle from then on.
  * Returns NULL, changing nothing, and sets the last error to
  *   ERROR_INVALID_WINDOW_HANDLE  hwndPicker is null or not a window,
  *   ERROR_INVALID_THREAD_ID      the window belongs to another thread,
@@ -53,8 +55,8 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
 
 /* Messages, one for each operation of the control. They lie in
  * TPCM_FIRST..TPCM_LAST, clear of the WM_*, EM_*, DTM_* and CCM_* messages
- * and of the control's own private messages WM_USER+1 and WM_USER+2. Sent
- * to a window that is not a Tempicor control they return 0. */
+ * and of the control's own private messages WM_USER+1 and WM_USER+2. A
+ * plain date-time picker answers them with 0. */
 #define TPCM_FIRST 0x3000
 #define TPCM_LAST 0x301F
 
@@ -72,9 +74,8 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
  * FALSE, changing nothing, when lParam is NULL. */
 #define TPCM_SETVALIDCHARS (TPCM_FIRST + 2)
 
-/* wParam: TRUE for read-only mode (no typing; stepping with Up and Down and
- * the calendar still change the date), FALSE to end it; lParam 0.
- * Returns TRUE. */
+/* wParam: TRUE for read-only mode (no typing; F4 and the calendar still
+ * change the date), FALSE to end it; lParam 0. Returns TRUE. */
 #define TPCM_SETREADONLY (TPCM_FIRST + 3)
 
 /* wParam: MAKEWPARAM(normal bitmap id, disabled bitmap id); 0 for the

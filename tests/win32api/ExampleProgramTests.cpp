@@ -10,10 +10,13 @@
 
 namespace {
 
-// date_dialog_example.exe is copied next to this program.
+// TEMPICOR_EXAMPLE_EXE names the program (one built against the installed
+// package); by default it is the one copied next to this program.
 std::string ExamplePath()
 {
     char path[MAX_PATH] = "";
+    if (GetEnvironmentVariableA("TEMPICOR_EXAMPLE_EXE", path, MAX_PATH) > 0)
+        return path;
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string text = path;
     return text.substr(0, text.find_last_of("\\/") + 1) + "date_dialog_example.exe";
@@ -24,19 +27,37 @@ struct FindDialog {
     HWND hDlg;
 };
 
+bool IsDialogOf(HWND hWnd, DWORD dwProcessId)
+{
+    DWORD dwOwner = 0;
+    GetWindowThreadProcessId(hWnd, &dwOwner);
+    char szClass[16] = "";
+    GetClassNameA(hWnd, szClass, sizeof szClass);
+    return dwOwner == dwProcessId && IsWindowVisible(hWnd) && lstrcmpA(szClass, "#32770") == 0;
+}
+
 BOOL CALLBACK FindProc(HWND hWnd, LPARAM lParam)
 {
     auto* pFind = reinterpret_cast<FindDialog*>(lParam);
-    DWORD dwProcessId = 0;
-    GetWindowThreadProcessId(hWnd, &dwProcessId);
-    char szClass[16] = "";
-    GetClassNameA(hWnd, szClass, sizeof szClass);
-    if (dwProcessId == pFind->dwProcessId && IsWindowVisible(hWnd) &&
-        lstrcmpA(szClass, "#32770") == 0) {
-        pFind->hDlg = hWnd;
-        return FALSE;
+    if (!IsDialogOf(hWnd, pFind->dwProcessId))
+        return TRUE;
+    pFind->hDlg = hWnd;
+    return FALSE;
+}
+
+// The process's dialog once it is on screen; null if the process ends first
+// or a minute goes by. A starting process can be idle before its dialog
+// shows, so the windows are looked at again on every short wait.
+HWND WaitForDialog(HANDLE hProcess, DWORD dwProcessId)
+{
+    FindDialog find = {dwProcessId, nullptr};
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 60000) {
+        EnumWindows(&FindProc, reinterpret_cast<LPARAM>(&find));
+        if (find.hDlg != nullptr || WaitForSingleObject(hProcess, 20) == WAIT_OBJECT_0)
+            break;
     }
-    return TRUE;
+    return find.hDlg;
 }
 
 // Each character as the key of the keyboard layout that types it (no
@@ -71,12 +92,11 @@ DWORD RunWithKeys(const std::string& text, std::initializer_list<WORD> keys)
         ADD_FAILURE() << "cannot start " << command << ": error " << GetLastError();
         return ~0u;
     }
-    // Idle: the dialog is up and its loop waits for input.
-    EXPECT_EQ(WaitForInputIdle(pi.hProcess, 60000), 0u);
-    FindDialog find = {pi.dwProcessId, nullptr};
-    EnumWindows(&FindProc, reinterpret_cast<LPARAM>(&find));
-    EXPECT_NE(find.hDlg, nullptr);
-    SetForegroundWindow(find.hDlg);
+    const HWND hDlg = WaitForDialog(pi.hProcess, pi.dwProcessId);
+    EXPECT_NE(hDlg, nullptr);
+    // Its loop waits for input once the dialog has the focus.
+    WaitForInputIdle(pi.hProcess, 60000);
+    SetForegroundWindow(hDlg);
     PressKeys(text, keys);
 
     DWORD dwExitCode = ~0u;

@@ -31,9 +31,9 @@ std::string TextOf(HWND hWnd)
     return text;
 }
 
-HWND MakePicker(HWND hWndParent)
+HWND MakePicker(HWND hWndParent, DWORD dwExtraStyle = 0)
 {
-    return CreateWindowExA(0, DATETIMEPICK_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10,
+    return CreateWindowExA(0, DATETIMEPICK_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | dwExtraStyle, 10, 10,
                            150, 24, hWndParent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kId)),
                            GetModuleHandleA(nullptr), nullptr);
 }
@@ -110,18 +110,35 @@ TEST_F(Win32Api, CreateMakesAChildOfTheParentWithItsChildren)
     EXPECT_FALSE(IsWindow(hControl));
 }
 
-TEST_F(Win32Api, TakeOverReplacesThePickerInItsPlace)
+TEST_F(Win32Api, TakeOverKeepsThePickersPlaceAndItsHandleWhenItsStyleAllows)
 {
-    const HWND hPicker = MakePicker(parent.m_hWnd);
-    RECT before = {};
-    GetWindowRect(hPicker, &before);
-    const HWND hControl = TempicorTakeOver(hPicker);
-    ASSERT_NE(hControl, nullptr);
-    EXPECT_EQ(GetDlgItem(parent.m_hWnd, kId), hControl);
-    RECT after = {};
-    GetWindowRect(hControl, &after);
-    EXPECT_TRUE(EqualRect(&before, &after));
-    EXPECT_NE(GetDlgItem(hControl, CTempicor::kEditId), nullptr) << "made at once, not later";
+    struct Case {
+        const char* name;
+        DWORD dwExtraStyle;
+        bool bWantSameHandle;
+    };
+    const Case cases[] = {
+        {"a plain picker: kept", 0, true},
+        {"a style the picker acts on: a new window", DTS_SHOWNONE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND hPicker = MakePicker(parent.m_hWnd, c.dwExtraStyle);
+        RECT before = {};
+        GetWindowRect(hPicker, &before);
+        const HWND hControl = TempicorTakeOver(hPicker);
+        ASSERT_NE(hControl, nullptr);
+        EXPECT_EQ(hControl == hPicker, c.bWantSameHandle);
+        EXPECT_EQ(IsWindow(hPicker) != FALSE, c.bWantSameHandle);
+        EXPECT_EQ(GetDlgItem(parent.m_hWnd, kId), hControl);
+        RECT after = {};
+        GetWindowRect(hControl, &after);
+        EXPECT_TRUE(EqualRect(&before, &after));
+        EXPECT_NE(GetDlgItem(hControl, CTempicor::kEditId), nullptr) << "made at once, not later";
+        // The object went on with the window it handed back.
+        EXPECT_EQ(Tempicor_SetReadOnly(hControl, TRUE), TRUE);
+        DestroyWindow(hControl);
+    }
 }
 
 TEST_F(Win32Api, TakeOverRefusesWhatItCannotTakeAndChangesNothing)
