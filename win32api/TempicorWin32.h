@@ -86,19 +86,19 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
  * names no bitmap of that module (a NULL module has none). */
 #define TPCM_SETBUTTONBITMAPS (TPCM_FIRST + 4)
 
-/* The messages as calls. */
+/* The messages as calls; each gives the message's result (TRUE or FALSE,
+ * as above), and may be used as a statement. */
 #define Tempicor_IsValidDateString(hwnd, pszText) \
     ((BOOL)SendMessageA((hwnd), TPCM_ISVALIDDATESTRING, 0, (LPARAM)(LPCSTR)(pszText)))
 #define Tempicor_SetValidCharsOnly(hwnd, fOn) \
-    ((BOOL)SendMessageA((hwnd), TPCM_SETVALIDCHARSONLY, (WPARAM)(BOOL)(fOn), 0))
+    SendMessageA((hwnd), TPCM_SETVALIDCHARSONLY, (WPARAM)(BOOL)(fOn), 0)
 #define Tempicor_SetValidChars(hwnd, pszChars) \
-    ((BOOL)SendMessageA((hwnd), TPCM_SETVALIDCHARS, 0, (LPARAM)(LPCSTR)(pszChars)))
+    SendMessageA((hwnd), TPCM_SETVALIDCHARS, 0, (LPARAM)(LPCSTR)(pszChars))
 #define Tempicor_SetReadOnly(hwnd, fReadOnly) \
-    ((BOOL)SendMessageA((hwnd), TPCM_SETREADONLY, (WPARAM)(BOOL)(fReadOnly), 0))
-#define Tempicor_SetButtonBitmaps(hwnd, hModule, nIdBitmap, nIdBitmapDisabled)              \
-    ((BOOL)SendMessageA((hwnd), TPCM_SETBUTTONBITMAPS,                                       \
-                        MAKEWPARAM((WORD)(nIdBitmap), (WORD)(nIdBitmapDisabled)), \
-                        (LPARAM)(HINSTANCE)(hModule)))
+    SendMessageA((hwnd), TPCM_SETREADONLY, (WPARAM)(BOOL)(fReadOnly), 0)
+#define Tempicor_SetButtonBitmaps(hwnd, hModule, nIdBitmap, nIdBitmapDisabled)                 \
+    SendMessageA((hwnd), TPCM_SETBUTTONBITMAPS,                                                 \
+                 MAKEWPARAM((WORD)(nIdBitmap), (WORD)(nIdBitmapDisabled)), (LPARAM)(HINSTANCE)(hModule))
 
 #ifdef __cplusplus
 }
