@@ -95,8 +95,10 @@ void CTempicor::CTempicorEditCtrl::NotifyDateTimeChange()
 
 UINT CTempicor::CTempicorEditCtrl::OnGetDlgCode()
 {
+    // Read-only mode still steps with Up and Down; without asking for the
+    // arrows a dialog would move the focus on them instead.
     if (m_bReadOnly)
-        return DLGC_STATIC;
+        return DLGC_STATIC | DLGC_WANTARROWS;
     return static_cast<UINT>(Default());
 }
 

@@ -651,7 +651,7 @@ TEST(ReadOnlyMode, LooksLikeAPickerField)
     EXPECT_EQ(GetCursor(), hArrow);
     EXPECT_EQ(ctlColor(), GetSysColorBrush(COLOR_WINDOW));
     EXPECT_EQ(GetBkColor(hDC), GetSysColor(COLOR_WINDOW));
-    EXPECT_EQ(::SendMessageA(hWndEdit, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
+    EXPECT_EQ(::SendMessageA(hWndEdit, WM_GETDLGCODE, 0, 0), DLGC_STATIC | DLGC_WANTARROWS);
 
     // A disabled field looks disabled.
     EnableWindow(hWndEdit, FALSE);

@@ -232,6 +232,25 @@ TEST_F(DialogFocus, KillFocusWhenTheControlLosesTheFocusToAnotherControl)
     EXPECT_EQ(FocusNotifications(), (std::vector<int>{static_cast<int>(NM_KILLFOCUS)}));
 }
 
+// Read-only mode keeps stepping in a dialog: the dialog manager would take
+// Up and Down for moving between controls unless the field asks for them.
+TEST_F(DialogFocus, ReadOnlyModeStepsWithTheArrowsInADialog)
+{
+    control.SetReadOnly(TRUE);
+    const HWND hWndEdit = control.GetEditCtrl()->m_hWnd;
+    ClickAt(hWndEdit, 2, 2);
+    ASSERT_EQ(GetFocus(), hWndEdit);
+    ::SendMessageA(hWndEdit, EM_SETSEL, 2, 2); // in the day of "1/2/2008"
+    dialog.log.Clear();
+
+    PressKey(VK_UP);
+    EXPECT_EQ(GetFocus(), hWndEdit);
+    EXPECT_EQ(control.GetWindowText(), CString("1/3/2008"));
+    PressKey(VK_DOWN);
+    EXPECT_EQ(GetFocus(), hWndEdit);
+    EXPECT_EQ(control.GetWindowText(), CString("1/2/2008"));
+}
+
 TEST(CancelMode, ClosesThePopupKeepingTheDate)
 {
     RecordingParent parent;
