@@ -5,7 +5,7 @@ include_guard(GLOBAL)
 
 set(CMAKE_CXX_EXTENSIONS OFF)
 
-add_compile_options(-Wall -Wextra)
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
 
 if(WIN32)
   # ANSI build: UNICODE stays undefined. Vista headers declare

@@ -28,6 +28,7 @@ public:
 
     BOOL DestroyWindow() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                         CCreateContext* pContext);
     // Puts the popup back in front of every window on the display, without

@@ -13,6 +13,8 @@ class CDateTimeCtrl : public CWnd {
     DECLARE_DYNAMIC(CDateTimeCtrl)
 
 public:
+    // The general Create of every window stays callable beside this one.
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     BOOL Create(DWORD dwStyle, const RECT& rect, HWND hWndParent, UINT nID);
 
@@ -33,6 +35,8 @@ class CMonthCalCtrl : public CWnd {
     DECLARE_DYNAMIC(CMonthCalCtrl)
 
 public:
+    // The general Create of every window stays callable beside this one.
+    using CWnd::Create;
     // Creates the calendar at pt with its minimum size.
     BOOL Create(DWORD dwStyle, const POINT& pt, CWnd* pParentWnd, UINT nID);
     BOOL GetMinReqRect(RECT* pRect) const;

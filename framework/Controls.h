@@ -7,6 +7,8 @@ class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 
 public:
+    // The general Create of every window stays callable beside this one.
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void GetSel(int& nStartChar, int& nEndChar) const;
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
@@ -17,6 +19,8 @@ class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 
 public:
+    // The general Create of every window stays callable beside this one.
+    using CWnd::Create;
     virtual BOOL Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                         UINT nID);
     int GetCheck() const;

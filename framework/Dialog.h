@@ -27,6 +27,9 @@ public:
     virtual INT_PTR DoModal();
     // Creates the dialog modeless (it stays until destroyed).
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    // The general Create of every window stays callable beside this one.
+    using CWnd::Create;
+
     void EndDialog(int nResult);
 
     virtual BOOL OnInitDialog();

@@ -7,8 +7,11 @@ set -euo pipefail
 
 packages=(
   cmake make g++ googletest
-  # clang with its sanitizer and libFuzzer run-times builds the fuzz target.
+  # clang with its sanitizer and libFuzzer run-times builds the fuzz target
+  # (and scripts/clang-build.sh the Windows programs).
   clang libclang-rt-14-dev
+  # The shell checker checks the scripts (a test of the native build).
+  shellcheck
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix
   # fonts-wine is only a recommendation of Wine, but without it Wine has no
   # Tahoma and no Marlett (the glyphs of arrows and caption buttons).

@@ -13,10 +13,10 @@ source scripts/xvfb.sh
 scripts/deps.sh x11-utils x11-apps netpbm
 
 build=$root/build/win32
-toolchain=toolchain-i686-w64-mingw32.cmake
+toolchain="toolchain-i686-w64-mingw32.cmake"
 if [[ ${1:-} == --64 ]]; then
   build=$root/build/win64
-  toolchain=toolchain-x86_64-w64-mingw32.cmake
+  toolchain="toolchain-x86_64-w64-mingw32.cmake"
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain"
 cmake --build "$build" -j"$(nproc)"

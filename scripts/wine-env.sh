@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: the Wine settings every run of this project's programs uses.
 # Expects TEMPICOR_WINEPREFIX, the prefix inside the cross build tree.
 export WINEPREFIX="${TEMPICOR_WINEPREFIX:?TEMPICOR_WINEPREFIX is not set}"
@@ -11,14 +12,15 @@ export WINEDEBUG=-all
 # Keep Wine from offering to install Mono and Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-# For scripts that run on a virtual display of their own (scripts/xvfb.sh):
-# ends the Wine server and the display when the script exits.
+# Ends the Wine server and the virtual display (scripts/xvfb.sh).
+stop_wine_session() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  stop_xvfb
+}
+# For scripts that run on a virtual display of their own: ends the session
+# when the script exits.
 trap_wine_session_end() {
-  stop_wine_session() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-    stop_xvfb
-  }
   trap stop_wine_session EXIT
   trap 'exit 130' INT TERM
 }

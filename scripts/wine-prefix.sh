@@ -5,6 +5,7 @@
 # and drops versions set by earlier runs.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=wine-env.sh
 source "$here/wine-env.sh"
 
 # Wine's background processes (services.exe, ...) start with the first

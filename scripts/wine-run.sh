@@ -20,5 +20,6 @@ if [[ -z ${TEMPICOR_WINEPREFIX:-} ]]; then
 fi
 
 "$here/wine-prefix.sh"
+# shellcheck source=wine-env.sh
 source "$here/wine-env.sh"
 exec wine "$exe" "$@"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: start_xvfb starts a virtual display on a free number and exports
 # DISPLAY; stop_xvfb ends it. Xvfb picks the number itself (-displayfd), so
 # parallel runs do not collide.
@@ -17,7 +18,8 @@ start_xvfb() {
     fi
     sleep 0.1
   done
-  export DISPLAY=:$(<"$number_file")
+  DISPLAY=:$(<"$number_file")
+  export DISPLAY
   rm -f "$number_file"
 }
 

@@ -106,7 +106,7 @@ TEST_P(ClientInset, GrowsOnlyWithTheBitmapBorder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ClientInset, testing::ValuesIn(kInsetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(BeforeVista, BorderFollowsTheBitmap)
 {

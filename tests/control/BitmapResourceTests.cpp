@@ -160,8 +160,8 @@ TEST_P(BitmapFile, EveryPixelBelongsToItsClass)
 INSTANTIATE_TEST_SUITE_P(DropDown, BitmapFile,
                          testing::Values(BitmapCase{"DropDown.bmp", kNormal},
                                          BitmapCase{"DropDownDisabled.bmp", kDisabled}),
-                         [](const testing::TestParamInfo<BitmapCase>& info) {
-                             return info.index == 0 ? std::string("Normal")
+                         [](const testing::TestParamInfo<BitmapCase>& testInfo) {
+                             return testInfo.index == 0 ? std::string("Normal")
                                                     : std::string("Disabled");
                          });
 

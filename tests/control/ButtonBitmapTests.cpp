@@ -118,7 +118,7 @@ TEST_P(ShownBitmap, FollowsTheIdsAndTheEnabledState)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ShownBitmap, testing::ValuesIn(kShownCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ButtonBitmaps, RemovingTheBitmapFreesItsImage)
 {
@@ -171,7 +171,7 @@ TEST_P(UnknownBitmap, KeepsThePreviousImage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, UnknownBitmap, testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 enum class Ending { WindowDestroyedFirst, ObjectDeletedWithItsWindow };
 
@@ -211,8 +211,8 @@ TEST_P(NoAccumulation, EveryReplacedImageIsFreed)
 INSTANTIATE_TEST_SUITE_P(Endings, NoAccumulation,
                          testing::Values(Ending::WindowDestroyedFirst,
                                          Ending::ObjectDeletedWithItsWindow),
-                         [](const auto& info) {
-                             return std::string(info.param == Ending::WindowDestroyedFirst
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param == Ending::WindowDestroyedFirst
                                                     ? "WindowDestroyedFirst"
                                                     : "ObjectDeletedWithItsWindow");
                          });
@@ -346,7 +346,7 @@ TEST_P(NativePaintState, DropDownPartInTheStateOfThePaint)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, NativePaintState, testing::ValuesIn(kStateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(NativePaint, PressedWhileThePickersCalendarIsOpen)
 {

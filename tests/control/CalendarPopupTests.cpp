@@ -558,9 +558,9 @@ TEST_P(ClosingTheCalendar, TellsTheParentAndKeepsOrRestoresTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheCalendar, testing::ValuesIn(kClosingWays),
-                         [](const testing::TestParamInfo<ClosingWay>& info) {
+                         [](const testing::TestParamInfo<ClosingWay>& testInfo) {
                              std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p) {
+                             for (const char* p = testInfo.param.name; *p != '\0'; ++p) {
                                  if (isalnum(static_cast<unsigned char>(*p)))
                                      name += *p;
                              }
@@ -608,9 +608,9 @@ TEST_F(CalendarPopup, DestroyingTheControlWithTheYearEditorOpenRaisesNoFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingWithTheYearEditorOpen, testing::ValuesIn(kClosingWays),
-                         [](const testing::TestParamInfo<ClosingWay>& info) {
+                         [](const testing::TestParamInfo<ClosingWay>& testInfo) {
                              std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p) {
+                             for (const char* p = testInfo.param.name; *p != '\0'; ++p) {
                                  if (isalnum(static_cast<unsigned char>(*p)))
                                      name += *p;
                              }

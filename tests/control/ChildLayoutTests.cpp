@@ -61,8 +61,8 @@ TEST_P(Placement, EditAndButtonRectangles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, Placement, testing::ValuesIn(kPlacements),
-                         [](const testing::TestParamInfo<PlacementCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<PlacementCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 struct CenterCase {
@@ -90,8 +90,8 @@ TEST_P(Center, ImageRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bitmaps, Center, testing::ValuesIn(kCenters),
-                         [](const testing::TestParamInfo<CenterCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<CenterCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 } // namespace

@@ -194,9 +194,9 @@ TEST_P(ButtonKeys, AreUsedUpOnlyWhenTheyCloseAPopup)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys, testing::ValuesIn(kKeyCases),
-                         [](const testing::TestParamInfo<KeyCase>& info) {
+                         [](const testing::TestParamInfo<KeyCase>& testInfo) {
                              std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p) {
+                             for (const char* p = testInfo.param.name; *p != '\0'; ++p) {
                                  if (isalnum(static_cast<unsigned char>(*p)))
                                      name += *p;
                              }

@@ -204,7 +204,7 @@ TEST_P(VistaLayout, EditChildInTheDatePickersContent)
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemeAnswers, VistaLayout, testing::ValuesIn(kVistaCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct ZeroSizeCase {
     const char* name;
@@ -238,7 +238,7 @@ TEST_P(ZeroSize, ChildrenKeepTheirPlaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSize, testing::ValuesIn(kZeroSizes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct InsetCase {
     const char* name;
@@ -268,7 +268,7 @@ TEST_P(ClientInset, IsThePickersOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ClientInset, testing::ValuesIn(kInsetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A running control's DTS_RIGHTALIGN decides the edit child's alignment;
 // no other style bit does.
@@ -309,6 +309,6 @@ TEST_P(Alignment, FollowsRightAlignOfTheNewStyle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, Alignment, testing::ValuesIn(kAlignCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

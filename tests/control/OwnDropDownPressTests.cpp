@@ -145,8 +145,9 @@ TEST_P(PressOnTheFace, NeverDropsDownThePickersOwnCalendar)
     EXPECT_EQ(Heard(DTN_DROPDOWN), c.bOpensOurs ? 1 : 0);
     EXPECT_EQ(control.SendMessage(DTM_GETMONTHCAL) != 0, c.bOpensOurs);
     // The control takes the focus and hands it on, as for a tab to it.
-    if (c.target == Target::FreeStrip)
+    if (c.target == Target::FreeStrip) {
         EXPECT_EQ(GetFocus(), c.setup == Setup::ReadOnly ? Button() : Edit());
+    }
 
     // Back to a plain enabled control, the button drops down exactly one
     // calendar, ours, and a second click closes it.
@@ -170,8 +171,8 @@ TEST_P(PressOnTheFace, NeverDropsDownThePickersOwnCalendar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PressOnTheFace, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<PressCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<PressCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 // Presses sent as messages, as a program or a test may: the same rule.

@@ -127,7 +127,7 @@ TEST_P(GetSystemTime, AnswersFromTheEditText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GetSystemTime, testing::ValuesIn(kGetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // DTM_SETSYSTEMTIME on a control that shows 1/2/2008.
 struct SetCase {
@@ -165,7 +165,7 @@ TEST_P(SetSystemTime, ChangesTheTextOrRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, SetSystemTime, testing::ValuesIn(kSetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PickerMessages, SetThenGetGivesTheDayAtMidnight)
 {
@@ -239,7 +239,7 @@ TEST_P(Range, ReplacesBothLimits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, Range, testing::ValuesIn(kRangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PickerMessages, GetRangeWithoutArrayAnswersZero)
 {

@@ -155,7 +155,7 @@ TEST_P(ReadOnlyAndEnable, ChildrenFollowTheModes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyAndEnable, testing::ValuesIn(kTransitions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The control taken over from the test dialog, with the dialog's edit next
 // in the tab order.

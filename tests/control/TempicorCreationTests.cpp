@@ -215,7 +215,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Paths, TemplateControl,
                          testing::Values(TakeOver::InPlace, TakeOver::NewWindow),
-                         [](const auto& info) { return std::string(NameOf(info.param)); });
+                         [](const auto& testInfo) { return std::string(NameOf(testInfo.param)); });
 
 struct TemplateSetup {
     const char* name;
