@@ -21,3 +21,5 @@ set(CMAKE_CXX_FLAGS_INIT "--sysroot=/usr/${TEMPICOR_MINGW_TARGET} -isystem ${_te
 # the two compilers' type names meeting, not of this tree; the GCC build
 # keeps them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${_tempicor_gcc} -pthread -Wl,--no-warnings")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "${CMAKE_EXE_LINKER_FLAGS_INIT}")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "${CMAKE_EXE_LINKER_FLAGS_INIT}")
