@@ -3,6 +3,7 @@
 # Usage: wine-prefix.sh [--app-versions [NAME.exe=VERSION...]]
 # --app-versions makes Wine report VERSION (winxp, win7, ...) to NAME.exe
 # and drops versions set by earlier runs.
+# TEMPICOR_DPI (default 96) is the screen resolution the next program sees.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=wine-env.sh
@@ -55,7 +56,17 @@ if [[ ! -f $WINEPREFIX/.tempicor-ready ]]; then
     exit 1
   fi
   apply_settings
+  echo 96 >"$WINEPREFIX/.tempicor-dpi"
   touch "$WINEPREFIX/.tempicor-ready"
+fi
+
+# Wine reads the resolution once when a program starts, from the whole
+# prefix: it is written only when it differs from what the last program got
+# (programs run one at a time), so most runs pay nothing for it.
+dpi=${TEMPICOR_DPI:-96}
+if [[ $(cat "$WINEPREFIX/.tempicor-dpi" 2>/dev/null) != "$dpi" ]]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
+  echo "$dpi" >"$WINEPREFIX/.tempicor-dpi"
 fi
 
 if [[ ${1:-} == --app-versions ]]; then

@@ -273,3 +273,17 @@ TEST(DemoResources, ManifestBringsInCommonControls6)
     GetModuleFileNameA(GetModuleHandleA("comctl32.dll"), path, sizeof path);
     EXPECT_NE(Lower(path).find("winsxs"), std::string::npos) << path;
 }
+
+// The platform scales programs that do not say they draw for the screen's
+// resolution. (This platform treats every program as aware, so only the
+// manifest's text tells here.)
+TEST(DemoResources, ManifestDeclaresTheDemoDpiAware)
+{
+    const HRSRC hRes = FindResourceA(nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)); // RT_MANIFEST
+    ASSERT_NE(hRes, nullptr);
+    const std::string manifest(static_cast<const char*>(LockResource(LoadResource(nullptr, hRes))),
+                               SizeofResource(nullptr, hRes));
+    EXPECT_NE(manifest.find(R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>)"),
+              std::string::npos);
+    EXPECT_TRUE(IsProcessDPIAware());
+}
