@@ -2,12 +2,32 @@
 
 namespace {
 
-// Width of the owner-drawn button in the themed look before Vista.
-constexpr int kThemedButtonWidth = 16;
+// At 96 dpi with the device context's own 16-pixel font: the owner-drawn
+// button's width and the arrow's em (a 10-point "Marlett") on that line.
+constexpr int kReferenceDpi = 96;
+constexpr int kReferenceLine = 16;
+constexpr int kReferenceButtonWidth = 16;
+constexpr int kReferenceArrow = 13;
+
+// a * b / c rounded to the nearest, for the positive sizes used here.
+int Scale(int a, int b, int c)
+{
+    return static_cast<int>((static_cast<long long>(a) * b + c / 2) / c);
+}
 
 } // namespace
 
-ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int textHeight,
+TextLine MeasureTextLine(int fontHeight, int defaultHeight, int dpi)
+{
+    // A device context that measured nothing still gives a line.
+    const int floor = Scale(defaultHeight > 0 ? defaultHeight : kReferenceLine,
+                            dpi > 0 ? dpi : kReferenceDpi, kReferenceDpi);
+    const int height = fontHeight > floor ? fontHeight : floor;
+    return {height, Scale(kReferenceButtonWidth, height, kReferenceLine),
+            Scale(kReferenceArrow, height, kReferenceLine)};
+}
+
+ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int editHeight, int buttonWidth,
                              const std::optional<PickerFace>& pickerFace)
 {
     ChildPlacement placement;
@@ -21,8 +41,8 @@ ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int textHeight,
         break;
     case ControlLook::ThemedBeforeVista:
         edit.left = 1;
-        edit.right = cx - kThemedButtonWidth;
-        placement.button = {cx - kThemedButtonWidth, 0, cx, cy};
+        edit.right = cx - buttonWidth;
+        placement.button = {cx - buttonWidth, 0, cx, cy};
         break;
     case ControlLook::ThemedVista:
         if (pickerFace) {
@@ -33,8 +53,8 @@ ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int textHeight,
     }
 
     // One line of text high; of the spare height, the larger share below.
-    const int offset = (cy - textHeight - 1) / 2;
-    edit.bottom = edit.top + textHeight + offset;
+    const int offset = (cy - editHeight - 1) / 2;
+    edit.bottom = edit.top + editHeight + offset;
     edit.top += offset;
     return placement;
 }

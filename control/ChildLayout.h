@@ -20,10 +20,24 @@ struct ChildPlacement {
     PlainRect button;
 };
 
-// Placement for a control of cx by cy pixels whose text is textHeight high.
-// pickerFace only counts in the Vista look; without it the edit child keeps
-// the whole width there.
-ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int textHeight,
+// What the children's sizes follow: one line of the control's text.
+struct TextLine {
+    int height = 0;        // the edit child's line of text
+    int buttonWidth = 0;   // the owned button in the themed look before Vista
+    int arrowHeight = 0;   // the "Marlett" arrow's em height, in pixels
+    friend bool operator==(const TextLine&, const TextLine&) = default;
+};
+
+// The line for text fontHeight pixels high at dpi dots per inch.
+// defaultHeight is the text of the device context's own font, which the
+// edit child always had at least at 96 dpi; it grows with the resolution,
+// so a small font keeps the proportions it had there.
+TextLine MeasureTextLine(int fontHeight, int defaultHeight, int dpi);
+
+// Placement for a control of cx by cy pixels whose edit child is
+// editHeight high. pickerFace only counts in the Vista look; without it
+// the edit child keeps the whole width there.
+ChildPlacement PlaceChildren(ControlLook look, int cx, int cy, int editHeight, int buttonWidth,
                              const std::optional<PickerFace>& pickerFace);
 
 // Where a width by height image goes when centred in frame. Each half is

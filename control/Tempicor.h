@@ -8,6 +8,10 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
+#include "ArrowFont.h"
+#include "ChildLayout.h"
 #include "CommonControls.h"
 #include "ControlLook.h"
 #include "OleDateTime.h"
@@ -145,8 +149,17 @@ protected:
     void GiveChildrenFont(HFONT hFont, BOOL bRedraw);
     // The focus that reached the control goes on to a child.
     void PassFocusToChild();
-    // A fresh 10-point "Marlett" for the button's arrow glyph.
-    void GiveButtonMarlettFont(BOOL bRedraw);
+    // The shared "Marlett" of the arrow's size for the current line, to the
+    // button when it changed.
+    void GiveButtonArrowFont(BOOL bRedraw);
+    // Measures the line of text the children are sized for, in hFont.
+    void MeasureLine(HFONT hFont);
+    // Places the children for a client area of cx by cy, unless nothing
+    // they depend on changed since they were last placed.
+    void LayoutChildren(int cx, int cy);
+    // Own drop-down mode: the client area outside the children shows the
+    // picker's background only, never its own face.
+    void PaintBackground();
     // Takes the image out of the button and deletes it (the control owns it).
     void ReleaseButtonImage();
 
@@ -174,9 +187,24 @@ private:
     // new window gets; its WM_NCCALCSIZE comes before WM_CREATE and depends
     // on it); only a theme change moves it between the two own-button looks.
     ControlLook m_look = ControlLook::Classic;
-    // The "Marlett" font last given to the button; freed when replaced or
-    // when the control goes.
-    HFONT m_hButtonFont = nullptr;
+    // The arrow's font held for the button; let go of when replaced or when
+    // the control goes.
+    CArrowFont m_arrowFont;
+    // The line of text of the font last measured (m_hLineFont, null for the
+    // device context's own), valid once m_bLineMeasured.
+    TextLine m_line;
+    HFONT m_hLineFont = nullptr;
+    bool m_bLineMeasured = false;
+    // What the children were last placed for; the same again moves nothing.
+    struct LayoutInputs {
+        ControlLook look;
+        int cx;
+        int cy;
+        int editHeight;
+        int buttonWidth;
+        friend bool operator==(const LayoutInputs&, const LayoutInputs&) = default;
+    };
+    std::optional<LayoutInputs> m_lastLayout;
     // The font the re-created window starts with, handed to its WM_CREATE.
     HFONT m_hStartFont = nullptr;
     bool m_bStartFontGiven = false;

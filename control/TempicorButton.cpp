@@ -3,8 +3,10 @@
 // face with the visual style in the themed look.
 #include "TempicorButton.h"
 
+#include "ChildLayout.h"
 #include "DropDownPart.h"
 #include "Gdi.h"
+#include "PlainRectConversion.h"
 #include "TempicorCalendarWnd.h"
 #include "ThemeApi.h"
 
@@ -108,8 +110,7 @@ void CTempicor::CTempicorButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     GetObjectA(hBitmap, sizeof bm, &bm);
     RECT client = {};
     GetClientRect(&client);
-    // Centred by the bitmap's own size; each half truncates on its own.
-    const int x = (2 * client.right - kBitmapBlock) / 2 - bm.bmWidth / 2;
-    const int y = (client.top + client.bottom) / 2 - bm.bmHeight / 2;
-    BitBlt(hDC, x, y, kBitmapBlock, kBitmapBlock, memoryDC, 0, 0, SRCCOPY);
+    // Centred by the bitmap's own size on a face that grows with the text.
+    const PlainRect place = CenterImage(ToPlainRect(client), bm.bmWidth, bm.bmHeight);
+    BitBlt(hDC, place.left, place.top, kBitmapBlock, kBitmapBlock, memoryDC, 0, 0, SRCCOPY);
 }

@@ -76,8 +76,6 @@ CTempicor::~CTempicor()
     delete m_pMinDate;
     delete m_pMaxDate;
     ReleaseCapture();
-    if (m_hButtonFont != nullptr)
-        DeleteObject(m_hButtonFont);
 }
 
 BOOL CTempicor::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -228,7 +226,7 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
     else if (GetParent() != nullptr)
         ApplyStartFont(ParentFont());
     else if (m_pButton != nullptr)
-        GiveButtonMarlettFont(TRUE);
+        GiveButtonArrowFont(TRUE);
     return 0;
 }
 
@@ -241,9 +239,11 @@ int CTempicor::CreateChildren(DWORD dwStyle)
     // switches below must see it, or they would enable it.
     m_bDisabled = (dwStyle & WS_DISABLED) != 0;
 
-    // A window created again on the same object starts with new children.
+    // A window created again on the same object starts with new children,
+    // placed anew.
     delete std::exchange(m_pEdit, nullptr);
     delete std::exchange(m_pButton, nullptr);
+    m_lastLayout.reset();
     m_pEdit = new CTempicorEditCtrl;
     if (m_look != ControlLook::ThemedVista)
         m_pButton = new CTempicorButton;
@@ -301,20 +301,12 @@ void CTempicor::GiveChildrenFont(HFONT hFont, BOOL bRedraw)
 {
     if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
         m_pEdit->SetFont(hFont, bRedraw);
+    // A font object never changes: the same handle again measures nothing.
+    if (!m_bLineMeasured || hFont != m_hLineFont)
+        MeasureLine(hFont);
     // The button never takes the control's font.
     if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr)
-        GiveButtonMarlettFont(bRedraw);
-}
-
-void CTempicor::GiveButtonMarlettFont(BOOL bRedraw)
-{
-    CFont font;
-    font.CreatePointFont(100, "Marlett");
-    const HFONT hOld = m_hButtonFont;
-    m_hButtonFont = font.Detach();
-    m_pButton->SetFont(m_hButtonFont, bRedraw);
-    if (hOld != nullptr)
-        DeleteObject(hOld);
+        GiveButtonArrowFont(bRedraw);
 }
 
 void CTempicor::OnDestroy()
@@ -327,10 +319,7 @@ void CTempicor::OnDestroy()
     ReleaseButtonImage();
     if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr)
         m_pButton->SetFont(nullptr, FALSE);
-    if (m_hButtonFont != nullptr) {
-        DeleteObject(m_hButtonFont);
-        m_hButtonFont = nullptr;
-    }
+    m_arrowFont.Reset();
     Default();
 }
 

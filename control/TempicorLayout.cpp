@@ -54,28 +54,64 @@ std::optional<PickerFace> QueryPickerFace(CWnd& ctrl, int cx, int cy)
 void CTempicor::OnSize(UINT, int cx, int cy)
 {
     Default();
-    if (cx == 0 || cy == 0)
+    LayoutChildren(cx, cy);
+}
+
+void CTempicor::MeasureLine(HFONT hFont)
+{
+    // The edit child shows a deleted font (or none) in the device context's
+    // own font; so is it measured.
+    if (hFont != nullptr && GetObjectType(hFont) != OBJ_FONT)
+        hFont = nullptr;
+    static constexpr char kSample[] = "0123456789:/";
+    CClientDC dc(m_hWnd);
+    SIZE defaultText = {};
+    GetTextExtentPoint32A(dc, kSample, lstrlenA(kSample), &defaultText);
+    SIZE fontText = defaultText;
+    if (hFont != nullptr) {
+        const HGDIOBJ hOld = SelectObject(dc, hFont);
+        GetTextExtentPoint32A(dc, kSample, lstrlenA(kSample), &fontText);
+        SelectObject(dc, hOld);
+    }
+    m_line = MeasureTextLine(fontText.cy, defaultText.cy, GetDeviceCaps(dc, LOGPIXELSY));
+    m_hLineFont = hFont;
+    m_bLineMeasured = true;
+}
+
+void CTempicor::GiveButtonArrowFont(BOOL bRedraw)
+{
+    if (!m_bLineMeasured)
+        MeasureLine(GetFont());
+    m_arrowFont.SetHeight(m_line.arrowHeight);
+    if (m_pButton->GetFont() != m_arrowFont.Get())
+        m_pButton->SetFont(m_arrowFont.Get(), bRedraw);
+}
+
+void CTempicor::LayoutChildren(int cx, int cy)
+{
+    // Zero width or height: the children keep their last places.
+    if (cx == 0 || cy == 0 || (!HasWindow(m_pEdit) && !HasWindow(m_pButton)))
         return;
+    if (!m_bLineMeasured)
+        MeasureLine(GetFont());
 
     // The picker's own button follows the visual style of the moment: without
     // one it is the classic square, which no face query would tell.
     const ControlLook look = m_look == ControlLook::ThemedVista && !theThemeApi.IsThemed()
                                  ? ControlLook::Classic
                                  : m_look;
-    std::optional<PickerFace> pickerFace;
-    if (look == ControlLook::ThemedVista)
-        pickerFace = QueryPickerFace(*this, cx, cy);
-
-    // Measured with the font the platform's device context starts with.
-    SIZE text = {};
-    {
-        CClientDC dc(m_hWnd);
-        GetTextExtentPoint32A(dc, "0123456789:/", 12, &text);
-    }
-
     // The edit child's inset must not eat into its line of text.
-    const int editHeight = text.cy + (HasBitmapBorder() ? 2 * kEditInset : 0);
-    const ChildPlacement placement = PlaceChildren(look, cx, cy, editHeight, pickerFace);
+    const int editHeight = m_line.height + (HasBitmapBorder() ? 2 * kEditInset : 0);
+    const LayoutInputs inputs = {look, cx, cy, editHeight, m_line.buttonWidth};
+    if (m_lastLayout == inputs)
+        return;
+    m_lastLayout = inputs;
+
+    std::optional<PickerFace> pickerFace;
+    if (inputs.look == ControlLook::ThemedVista)
+        pickerFace = QueryPickerFace(*this, cx, cy);
+    const ChildPlacement placement =
+        PlaceChildren(inputs.look, cx, cy, editHeight, m_line.buttonWidth, pickerFace);
     if (HasWindow(m_pEdit))
         m_pEdit->MoveWindow(ToRect(placement.edit), TRUE);
     if (HasWindow(m_pButton))

@@ -48,7 +48,11 @@ LRESULT CTempicor::OnEraseBkgndMessage(WPARAM, LPARAM)
 LRESULT CTempicor::OnSetFont(WPARAM wParam, LPARAM lParam)
 {
     GiveChildrenFont(reinterpret_cast<HFONT>(wParam), static_cast<BOOL>(LOWORD(lParam)));
-    return Default();
+    const LRESULT result = Default();
+    RECT client = {};
+    GetClientRect(&client);
+    LayoutChildren(client.right, client.bottom);
+    return result;
 }
 
 LRESULT CTempicor::OnThemeChanged(WPARAM, LPARAM)
@@ -65,7 +69,12 @@ LRESULT CTempicor::OnThemeChanged(WPARAM, LPARAM)
         else
             m_pButton->ModifyStyle(0, BS_OWNERDRAW);
     }
-    return Default();
+    const LRESULT result = Default();
+    // The button's width goes with the look.
+    RECT client = {};
+    GetClientRect(&client);
+    LayoutChildren(client.right, client.bottom);
+    return result;
 }
 
 LRESULT CTempicor::OnGetSystemTime(SYSTEMTIME* pTime)

@@ -7,6 +7,7 @@
 #include "Gdi.h"
 #include "PlainRectConversion.h"
 #include "TempicorButton.h"
+#include "TempicorEditCtrl.h"
 #include "ThemeApi.h"
 
 namespace {
@@ -53,12 +54,35 @@ BOOL CTempicor::SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled)
     return TRUE;
 }
 
+void CTempicor::PaintBackground()
+{
+    CPaintDC dc(m_hWnd);
+    // Without WS_CLIPCHILDREN the control's device context reaches over the
+    // children, which paint themselves.
+    for (const CWnd* pChild : {static_cast<const CWnd*>(m_pEdit), static_cast<const CWnd*>(m_pButton)}) {
+        if (pChild == nullptr || pChild->m_hWnd == nullptr)
+            continue;
+        RECT rect = {};
+        pChild->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    }
+    // The picker's erasing paints the background it would have; its own
+    // painting would add its date and button wherever the children leave a
+    // strip uncovered.
+    DefWindowProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)), 0);
+}
+
 void CTempicor::OnPaint()
 {
+    if (m_pButton != nullptr) {
+        PaintBackground();
+        return;
+    }
     Default();
     // Only the picker's own drop-down button (no button child) gets the
     // bitmap painted over it, on every paint.
-    if (m_nIDBitmap == 0 || m_pButton != nullptr)
+    if (m_nIDBitmap == 0)
         return;
     CClientDC dc(m_hWnd);
 

@@ -22,6 +22,7 @@ struct PlacementCase {
     std::optional<PickerFace> face;
     PlainRect edit;
     PlainRect button;
+    int buttonWidth = 16; // the owned button's in the themed look before Vista
 };
 
 // A themed picker face: content inset by 2, its own button 17 pixels wide.
@@ -48,6 +49,11 @@ const PlacementCase kPlacements[] = {
     // Narrower than high: the square button reaches past the left edge.
     {"NarrowClassicButtonOverhangs", ControlLook::Classic, 10, 22, 16, {},
      {0, 2, -12, 18}, {-12, 0, 10, 22}},
+    // A 14-point line at 96 dpi: the button as wide as the line.
+    {"ThemedBeforeVistaButtonAsWideAsItsLine", ControlLook::ThemedBeforeVista, 200, 36, 23, {},
+     {1, 6, 177, 29}, {177, 0, 200, 36}, 23},
+    {"ClassicButtonStaysSquareWhateverTheLine", ControlLook::Classic, 200, 36, 23, {},
+     {0, 6, 164, 29}, {164, 0, 200, 36}, 23},
 };
 
 class Placement : public testing::TestWithParam<PlacementCase> {};
@@ -55,7 +61,7 @@ class Placement : public testing::TestWithParam<PlacementCase> {};
 TEST_P(Placement, EditAndButtonRectangles)
 {
     const PlacementCase& c = GetParam();
-    const ChildPlacement p = PlaceChildren(c.look, c.cx, c.cy, c.textHeight, c.face);
+    const ChildPlacement p = PlaceChildren(c.look, c.cx, c.cy, c.textHeight, c.buttonWidth, c.face);
     EXPECT_EQ(p.edit, c.edit);
     EXPECT_EQ(p.button, c.button);
 }
@@ -63,6 +69,45 @@ TEST_P(Placement, EditAndButtonRectangles)
 INSTANTIATE_TEST_SUITE_P(Looks, Placement, testing::ValuesIn(kPlacements),
                          [](const testing::TestParamInfo<PlacementCase>& testInfo) {
                              return std::string(testInfo.param.name);
+                         });
+
+struct LineCase {
+    const char* name;
+    int fontHeight, defaultHeight, dpi;
+    TextLine line;
+};
+
+// defaultHeight 16 is the device context's own font here, at any dpi.
+const LineCase kLines[] = {
+    // Today's line, button and 10-point arrow for every font up to 16 pixels.
+    {"SmallFontKeepsTheDefaultLine", 13, 16, 96, {16, 16, 13}},
+    {"FontOfTheDefaultHeight", 16, 16, 96, {16, 16, 13}},
+    {"LargeFontGrowsEverything", 23, 16, 96, {23, 23, 19}},
+    // At 144 dpi the default line grows to 24, and the arrow to 19.5 pixels,
+    // rounded up to 20: 10 points there.
+    {"SmallFontAtHighDpi", 19, 16, 144, {24, 24, 20}},
+    {"LargeFontAtHighDpi", 34, 16, 144, {34, 34, 28}},
+    // 16 * 120 / 96 = 20; the arrow's 13 * 20 / 16 = 16.25 rounds down.
+    {"InBetweenDpiRounds", 13, 16, 120, {20, 20, 16}},
+    // A failing device context measures nothing: still a line of 16 at 96 dpi.
+    {"NothingMeasuredStillGivesALine", 0, 0, 96, {16, 16, 13}},
+    {"NoResolutionCountsAs96", 13, 16, 0, {16, 16, 13}},
+};
+
+class Line : public testing::TestWithParam<LineCase> {};
+
+TEST_P(Line, FollowsTheFontAndTheResolution)
+{
+    const LineCase& c = GetParam();
+    const TextLine line = MeasureTextLine(c.fontHeight, c.defaultHeight, c.dpi);
+    EXPECT_EQ(line.height, c.line.height);
+    EXPECT_EQ(line.buttonWidth, c.line.buttonWidth);
+    EXPECT_EQ(line.arrowHeight, c.line.arrowHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, Line, testing::ValuesIn(kLines),
+                         [](const testing::TestParamInfo<LineCase>& info) {
+                             return std::string(info.param.name);
                          });
 
 struct CenterCase {

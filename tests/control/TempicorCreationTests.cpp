@@ -663,8 +663,6 @@ TEST(CreatedControl, ButtonIsAMarlettArrowOwnerDrawnOnlyWhenThemed)
         CTempicor control;
         ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE, {10, 10, 130, 32}, &parent, 1234));
         PumpUntilIdle();
-        // Whatever font the control gets, the arrow keeps its own.
-        control.SetFont(ownFont, TRUE);
 
         const HWND hWndButton = GetDlgItem(control.m_hWnd, CTempicor::kButtonId);
         EXPECT_EQ(control.GetButton() != nullptr, c.bWantButton);
@@ -675,13 +673,25 @@ TEST(CreatedControl, ButtonIsAMarlettArrowOwnerDrawnOnlyWhenThemed)
         EXPECT_EQ(TextOf(hWndButton), "6");
         EXPECT_EQ(GetWindowLongA(hWndButton, GWL_STYLE) & BS_TYPEMASK, c.wantType);
 
-        LOGFONTA lf = {};
-        const auto hFont = reinterpret_cast<HFONT>(SendMessageA(hWndButton, WM_GETFONT, 0, 0));
-        ASSERT_NE(GetObjectA(hFont, sizeof lf, &lf), 0);
-        EXPECT_STREQ(lf.lfFaceName, "Marlett");
+        auto arrowFont = [hWndButton] {
+            LOGFONTA lf = {};
+            const auto hFont = reinterpret_cast<HFONT>(SendMessageA(hWndButton, WM_GETFONT, 0, 0));
+            EXPECT_NE(GetObjectA(hFont, sizeof lf, &lf), 0);
+            return lf;
+        };
+        // With the default font, a 10-point arrow.
+        const LOGFONTA lfDefault = arrowFont();
+        EXPECT_STREQ(lfDefault.lfFaceName, "Marlett");
         const HDC hDC = GetDC(nullptr);
-        EXPECT_EQ(lf.lfHeight, -MulDiv(10, GetDeviceCaps(hDC, LOGPIXELSY), 72));
+        EXPECT_EQ(lfDefault.lfHeight, -MulDiv(10, GetDeviceCaps(hDC, LOGPIXELSY), 72));
         ReleaseDC(nullptr, hDC);
+
+        // Whatever font the control gets, the arrow keeps its own, grown with
+        // the text when the control's text is larger.
+        control.SetFont(ownFont, TRUE);
+        const LOGFONTA lfOwn = arrowFont();
+        EXPECT_STREQ(lfOwn.lfFaceName, "Marlett");
+        EXPECT_LT(lfOwn.lfHeight, lfDefault.lfHeight) << "a larger em";
     }
 }
 

@@ -26,6 +26,9 @@ struct ThemeCalls {
     bool contentAvailable = true;
     HRESULT contentResult = S_OK;
     bool closeAvailable = true;
+    // At 0 or more the content is the bounds less this on every side, as
+    // Vista's part gives for any size; below 0 it is kDatePickerContent.
+    int contentInset = -1;
 
     // What was asked of it.
     std::vector<std::wstring> opened; // class lists, in order
@@ -116,8 +119,12 @@ private:
         calls.contentValidDc = calls.contentValidDc && GetObjectType(hDC) == OBJ_DC;
         calls.contentPart = iPartId;
         calls.contentState = iStateId;
-        if (calls.contentResult == S_OK)
+        if (calls.contentResult == S_OK && calls.contentInset >= 0) {
+            *pContent = *pBounding;
+            InflateRect(pContent, -calls.contentInset, -calls.contentInset);
+        } else if (calls.contentResult == S_OK) {
             *pContent = kDatePickerContent;
+        }
         return calls.contentResult;
     }
 

@@ -1,0 +1,48 @@
+#include "ArrowFont.h"
+
+#include "SharedBySize.h"
+
+namespace {
+
+// Used from the user-interface thread only, like the controls.
+SharedBySize<HFONT>& ArrowFonts()
+{
+    static SharedBySize<HFONT> fonts;
+    return fonts;
+}
+
+HFONT MakeMarlett(int nHeight)
+{
+    LOGFONTA lf = {};
+    lf.lfHeight = -nHeight;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(lf.lfFaceName, "Marlett", LF_FACESIZE);
+    return CreateFontIndirectA(&lf);
+}
+
+void DeleteFont(HFONT hFont)
+{
+    DeleteObject(hFont);
+}
+
+} // namespace
+
+bool CArrowFont::SetHeight(int nHeight)
+{
+    if (m_hFont != nullptr && nHeight == m_nHeight)
+        return false;
+    const HFONT hOld = m_hFont;
+    m_hFont = ArrowFonts().Acquire(nHeight, &MakeMarlett);
+    m_nHeight = nHeight;
+    if (hOld != nullptr)
+        ArrowFonts().Release(hOld, &DeleteFont);
+    return m_hFont != hOld;
+}
+
+void CArrowFont::Reset()
+{
+    if (m_hFont != nullptr)
+        ArrowFonts().Release(m_hFont, &DeleteFont);
+    m_hFont = nullptr;
+    m_nHeight = 0;
+}

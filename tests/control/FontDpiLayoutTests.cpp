@@ -1,0 +1,448 @@
+// The control with small and large dialog fonts at the screen resolution
+// this program runs at (96 or 144 dots per inch, set for the program by the
+// test's registration): the edit child holds its text, the button and its
+// arrow grow with the text, nothing overlaps, and in own drop-down mode
+// nothing of the picker's own face shows. Built twice: the classic and the
+// native drop-down looks here; the themed look before Vista in the program
+// that Wine tells it runs on Windows XP (TEMPICOR_THEMED_BEFORE_VISTA).
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <array>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FontDialog.h"
+#include "GdiCheck.h"
+#include "PickerButtonStandIn.h"
+#include "Probes.h"
+#include "Pump.h"
+#include "Screenshot.h"
+#include "Tempicor.h"
+#include "TempicorTestHelpers.h"
+#include "ThemeStandIn.h"
+
+namespace {
+
+constexpr UINT kNormal = 130;
+constexpr UINT kDisabled = 131;
+constexpr char kDate[] = "12/13/2008";
+
+enum class Look { Classic, ThemedBeforeVista, NativeDropDown };
+
+const char* LookName(Look look)
+{
+    switch (look) {
+    case Look::Classic:
+        return "classic";
+    case Look::ThemedBeforeVista:
+        return "themed-before-vista";
+    case Look::NativeDropDown:
+        return "native";
+    }
+    return "?";
+}
+
+#ifdef TEMPICOR_THEMED_BEFORE_VISTA
+const Look kLooks[] = {Look::ThemedBeforeVista};
+#else
+const Look kLooks[] = {Look::Classic, Look::NativeDropDown};
+#endif
+
+struct FontCase {
+    const char* name;
+    int nPoints;
+    const wchar_t* face;
+    friend void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// "MS Shell Dlg" is Tahoma here, which scales; the demo's "MS Sans Serif"
+// is a bitmap font.
+const FontCase kFonts[] = {
+    {"ShellDlg8", 8, L"MS Shell Dlg"},
+    {"ShellDlg14", 14, L"MS Shell Dlg"},
+    {"DemoFont", 8, L"MS Sans Serif"},
+};
+
+int ScreenDpi()
+{
+    const HDC hDC = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(hDC, LOGPIXELSY);
+    ReleaseDC(nullptr, hDC);
+    return dpi;
+}
+
+SIZE TextExtent(HWND hWnd, HFONT hFont, const char* text)
+{
+    SIZE size = {};
+    const HDC hDC = GetDC(hWnd);
+    const HGDIOBJ hOld = SelectObject(hDC, hFont);
+    GetTextExtentPoint32A(hDC, text, lstrlenA(text), &size);
+    SelectObject(hDC, hOld);
+    ReleaseDC(hWnd, hDC);
+    return size;
+}
+
+HWND Child(HWND hWndControl, UINT nID)
+{
+    return GetDlgItem(hWndControl, static_cast<int>(nID));
+}
+
+RECT ClientOf(HWND hWnd)
+{
+    RECT rect = {};
+    GetClientRect(hWnd, &rect);
+    return rect;
+}
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    RECT both = {};
+    return IntersectRect(&both, &a, &b) != FALSE;
+}
+
+// Rows of controls in a dialog with the font, in the look: without and with
+// the drop-down bitmaps, each enabled and disabled, all showing a date.
+class FontLayout : public testing::TestWithParam<FontCase> {
+protected:
+    static constexpr int kRows = 4;
+
+    void Open(Look look)
+    {
+        m_look = look;
+        m_pThemed = std::make_unique<ScopedThemed>(look == Look::Classic ? 0 : 1);
+        m_calls.contentInset = 2;
+        if (look == Look::NativeDropDown)
+            m_pStandIn = std::make_unique<ScopedThemeStandIn>(m_calls);
+        m_pDialog = std::make_unique<FontDialog>(GetParam().nPoints, GetParam().face, 120, 80);
+        for (int i = 0; i < kRows; ++i) {
+            const bool bBitmaps = i >= 2;
+            const bool bEnabled = i % 2 == 0;
+            auto& control = m_controls[static_cast<size_t>(i)];
+            if (look == Look::NativeDropDown)
+                control = std::make_unique<CTempicorWithPickerButton>();
+            else
+                control = std::make_unique<CTempicor>();
+            if (bBitmaps)
+                control->SetButtonBitmaps(kNormal, kDisabled);
+            ASSERT_TRUE(control->Create(WS_VISIBLE | WS_TABSTOP, m_pDialog->MapRect(7, 7 + 18 * i, 100, 14),
+                                        &m_pDialog->wnd, 1000 + static_cast<UINT>(i)));
+            control->SetWindowText(kDate);
+            control->EnableWindow(bEnabled);
+        }
+        SetCursorPos(0, 0);
+        PumpUntilIdle();
+        RedrawWindow(m_pDialog->wnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpUntilIdle();
+    }
+
+    void TearDown() override
+    {
+        for (auto& control : m_controls)
+            control.reset();
+        m_pDialog.reset();
+        m_pStandIn.reset();
+        m_pThemed.reset();
+    }
+
+    CTempicor& Control(int i) { return *m_controls[static_cast<size_t>(i)]; }
+
+    Look m_look = Look::Classic;
+    ThemeCalls m_calls;
+    std::unique_ptr<ScopedThemed> m_pThemed;
+    std::unique_ptr<ScopedThemeStandIn> m_pStandIn;
+    std::unique_ptr<FontDialog> m_pDialog;
+    std::array<std::unique_ptr<CTempicor>, kRows> m_controls;
+};
+
+TEST_P(FontLayout, TextFitsAndNothingOverlaps)
+{
+    for (Look look : kLooks) {
+        SCOPED_TRACE(LookName(look));
+        Open(look);
+        const HFONT hFont = m_pDialog->Font();
+        TEXTMETRICA tm = {};
+        {
+            const HDC hDC = GetDC(m_pDialog->wnd);
+            const HGDIOBJ hOld = SelectObject(hDC, hFont);
+            GetTextMetricsA(hDC, &tm);
+            SelectObject(hDC, hOld);
+            ReleaseDC(m_pDialog->wnd, hDC);
+        }
+        for (int i = 0; i < kRows; ++i) {
+            SCOPED_TRACE("row " + std::to_string(i));
+            const HWND hWnd = Control(i);
+            const HWND hWndEdit = Child(hWnd, CTempicor::kEditId);
+            const RECT client = ClientOf(hWnd);
+            const RECT edit = RectIn(hWndEdit, hWnd);
+            const RECT editClient = ClientOf(hWndEdit);
+            const SIZE text = TextExtent(hWndEdit, hFont, kDate);
+            EXPECT_GE(editClient.bottom, tm.tmHeight) << "edit " << edit;
+            EXPECT_GE(editClient.right, text.cx) << "edit " << edit;
+            EXPECT_TRUE(Inside(edit, client)) << "edit " << edit << " client " << client;
+
+            const HWND hWndButton = Child(hWnd, CTempicor::kButtonId);
+            if (look == Look::NativeDropDown) {
+                EXPECT_EQ(hWndButton, nullptr);
+                const RECT pickerButton = CTempicorWithPickerButton::PickerButtonRect(hWnd);
+                EXPECT_LE(edit.right, pickerButton.left) << "edit " << edit;
+                continue;
+            }
+            ASSERT_NE(hWndButton, nullptr);
+            const RECT button = RectIn(hWndButton, hWnd);
+            EXPECT_FALSE(Overlap(edit, button)) << "edit " << edit << " button " << button;
+            EXPECT_TRUE(Inside(button, client)) << "button " << button << " client " << client;
+            EXPECT_EQ(button.top, 0);
+            EXPECT_EQ(button.bottom, client.bottom);
+            if (look == Look::Classic) {
+                EXPECT_EQ(button.right - button.left, client.bottom) << "square " << button;
+            } else {
+                // As wide as one line of text, never narrower than before.
+                EXPECT_GE(button.right - button.left, 16) << "button " << button;
+                EXPECT_LE(button.right - button.left, client.bottom) << "button " << button;
+            }
+
+            // The arrow fits on the button's face.
+            const auto hArrowFont =
+                reinterpret_cast<HFONT>(SendMessageA(hWndButton, WM_GETFONT, 0, 0));
+            LOGFONTA lf = {};
+            ASSERT_NE(GetObjectA(hArrowFont, sizeof lf, &lf), 0);
+            EXPECT_STREQ(lf.lfFaceName, "Marlett");
+            const SIZE arrow = TextExtent(hWndButton, hArrowFont, "6");
+            const RECT face = ClientOf(hWndButton);
+            EXPECT_LE(arrow.cx, face.right);
+            EXPECT_LE(arrow.cy, face.bottom);
+        }
+        TearDown();
+    }
+}
+
+// Where the children leave the client area uncovered, only the control's
+// background may show: not the picker class's own date or button.
+TEST_P(FontLayout, NothingOfThePickersFaceShowsInOwnDropDownMode)
+{
+    for (Look look : kLooks) {
+        if (look == Look::NativeDropDown)
+            continue;
+        SCOPED_TRACE(LookName(look));
+        Open(look);
+        for (int i = 0; i < kRows; ++i) {
+            SCOPED_TRACE("row " + std::to_string(i));
+            const HWND hWnd = Control(i);
+            const COLORREF background =
+                GetSysColor(IsWindowEnabled(hWnd) ? COLOR_WINDOW : COLOR_BTNFACE);
+            const RECT client = ClientOf(hWnd);
+            const RECT edit = RectIn(Child(hWnd, CTempicor::kEditId), hWnd);
+            const RECT button = RectIn(Child(hWnd, CTempicor::kButtonId), hWnd);
+            const BitmapPixels pixels = ReadWindowPixels(hWnd, client);
+            int foreign = 0;
+            for (int y = 0; y < pixels.height; ++y) {
+                for (int x = 0; x < pixels.width; ++x) {
+                    const POINT pt = {x, y};
+                    if (PtInRect(&edit, pt) || PtInRect(&button, pt))
+                        continue;
+                    foreign += pixels.At(x, y) != background;
+                }
+            }
+            EXPECT_EQ(foreign, 0) << "client " << client << " edit " << edit << " button "
+                                  << button;
+        }
+        TearDown();
+    }
+}
+
+TEST_P(FontLayout, Screenshot)
+{
+    for (Look look : kLooks) {
+        Open(look);
+        const std::string name = std::string("font-") + LookName(look) + "-" + GetParam().name +
+                                 "-" + std::to_string(ScreenDpi());
+        EXPECT_NE(SaveScreenshot(name), "");
+        TearDown();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FontLayout, testing::ValuesIn(kFonts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One control of the first own drop-down look of this program, in a dialog
+// with a font of nPoints.
+struct HostedControl {
+    explicit HostedControl(int nPoints, int row = 0)
+        : themed(kLooks[0] == Look::Classic ? 0 : 1),
+          dialog(nPoints, L"MS Shell Dlg", 120, 80)
+    {
+        EXPECT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, dialog.MapRect(7, 7 + 18 * row, 100, 14),
+                                   &dialog.wnd, 1000 + static_cast<UINT>(row)));
+        PumpUntilIdle();
+    }
+    HWND Edit() const { return Child(control, CTempicor::kEditId); }
+    HFONT ArrowFont() const
+    {
+        return reinterpret_cast<HFONT>(
+            SendMessageA(Child(control, CTempicor::kButtonId), WM_GETFONT, 0, 0));
+    }
+
+    ScopedThemed themed;
+    FontDialog dialog;
+    CTempicor control;
+};
+
+int TextHeight(HWND hWnd, HFONT hFont)
+{
+    return TextExtent(hWnd, hFont, "0123456789:/").cy;
+}
+
+// The edit child shows a missing or deleted font in the device context's
+// own font: it keeps a line of that, never a height of nothing.
+TEST(FontChange, NullOrDeletedFontKeepsALineOfText)
+{
+    HostedControl host(14);
+    const int defaultLine = TextHeight(host.Edit(), nullptr);
+    ASSERT_GT(defaultLine, 0);
+    const HFONT hDeleted = CreateFontA(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
+                                       0, "Tahoma");
+    DeleteObject(hDeleted);
+    for (HFONT hFont : {static_cast<HFONT>(nullptr), hDeleted}) {
+        SCOPED_TRACE(hFont == nullptr ? "null font" : "deleted font");
+        host.control.SetFont(hFont, TRUE);
+        PumpUntilIdle();
+        const RECT edit = RectIn(host.Edit(), host.control);
+        EXPECT_GE(ClientOf(host.Edit()).bottom, defaultLine) << "edit " << edit;
+        EXPECT_TRUE(Inside(edit, ClientOf(host.control))) << "edit " << edit;
+        EXPECT_NE(host.ArrowFont(), nullptr);
+    }
+}
+
+// Every control whose text has the same height shows its arrow in the same
+// font; the last of them to go deletes it.
+TEST(FontChange, ArrowFontIsSharedAndGoesWithItsLastControl)
+{
+    auto small1 = std::make_unique<HostedControl>(8);
+    auto small2 = std::make_unique<HostedControl>(8, 1);
+    auto large = std::make_unique<HostedControl>(14, 2);
+    const HFONT hSmall = small1->ArrowFont();
+    const HFONT hLarge = large->ArrowFont();
+    ASSERT_EQ(GetObjectType(hSmall), static_cast<DWORD>(OBJ_FONT));
+    EXPECT_EQ(small2->ArrowFont(), hSmall);
+    EXPECT_NE(hLarge, hSmall);
+
+    // A control that changes to the large text joins the large font.
+    small2->control.SetFont(large->dialog.Font(), TRUE);
+    EXPECT_EQ(small2->ArrowFont(), hLarge);
+    EXPECT_FALSE(IsDeletedGdiObject(hSmall)) << "still small1's";
+
+    small1.reset();
+    EXPECT_TRUE(IsDeletedGdiObject(hSmall));
+    large.reset();
+    EXPECT_FALSE(IsDeletedGdiObject(hLarge)) << "still small2's";
+    small2->control.DestroyWindow();
+    EXPECT_TRUE(IsDeletedGdiObject(hLarge));
+}
+
+// Counts the edit child's moves: each layout pass moves it once.
+class EditMoves {
+public:
+    explicit EditMoves(HWND hWndEdit)
+    {
+        s_hWndEdit = hWndEdit;
+        s_nMoves = 0;
+        m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, &Hook, nullptr, GetCurrentThreadId());
+    }
+    ~EditMoves() { UnhookWindowsHookEx(m_hHook); }
+    EditMoves(const EditMoves&) = delete;
+    EditMoves& operator=(const EditMoves&) = delete;
+    int Count() const { return s_nMoves; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->hwnd == s_hWndEdit && pMsg->message == WM_WINDOWPOSCHANGING)
+            ++s_nMoves;
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static inline HWND s_hWndEdit = nullptr;
+    static inline int s_nMoves = 0;
+    HHOOK m_hHook = nullptr;
+};
+
+// Fonts to change to: one with a larger text, and a copy of the dialog's
+// (another handle, the same text).
+struct OtherFonts {
+    HFONT hLarger;
+    HFONT hSameHeight;
+};
+
+struct ChangeCase {
+    const char* name;
+    void (*change)(HostedControl& host, const OtherFonts& fonts);
+    int moves;
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+void Resize(HostedControl& host, int dx)
+{
+    RECT window = RectIn(host.control, host.dialog.wnd);
+    SetWindowPos(host.control, nullptr, 0, 0, window.right - window.left + dx,
+                 window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+const ChangeCase kChanges[] = {
+    {"SameSizeAgain", [](HostedControl& host, const OtherFonts&) { Resize(host, 0); }, 0},
+    {"SizeMessageOfTheSameSize",
+     [](HostedControl& host, const OtherFonts&) {
+         const RECT client = ClientOf(host.control);
+         host.control.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+     },
+     0},
+    {"SameFontAgain",
+     [](HostedControl& host, const OtherFonts&) { host.control.SetFont(host.dialog.Font(), TRUE); },
+     0},
+    {"OtherFontOfTheSameHeight",
+     [](HostedControl& host, const OtherFonts& fonts) { host.control.SetFont(fonts.hSameHeight, TRUE); },
+     0},
+    {"LargerFont",
+     [](HostedControl& host, const OtherFonts& fonts) { host.control.SetFont(fonts.hLarger, TRUE); },
+     1},
+    {"Wider", [](HostedControl& host, const OtherFonts&) { Resize(host, 10); }, 1},
+};
+
+class LayoutPasses : public testing::TestWithParam<ChangeCase> {};
+
+// One pass for each real change of size or font; the same size or font
+// again moves nothing.
+TEST_P(LayoutPasses, OnlyForARealChange)
+{
+    HostedControl host(8);
+    FontDialog large(14, L"MS Shell Dlg", 10, 10);
+    LOGFONTA lf = {};
+    GetObjectA(host.dialog.Font(), sizeof lf, &lf);
+    const HFONT hCopy = CreateFontIndirectA(&lf);
+    {
+        EditMoves moves(host.Edit());
+        GetParam().change(host, {large.Font(), hCopy});
+        PumpUntilIdle();
+        EXPECT_EQ(moves.Count(), GetParam().moves);
+    }
+    host.control.DestroyWindow();
+    DeleteObject(hCopy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LayoutPasses, testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
