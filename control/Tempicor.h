@@ -108,6 +108,7 @@ protected:
     LRESULT OnGetMonthCal();
     LRESULT OnSetMcFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMcFont();
+    LRESULT OnCloseMonthCal();
 
     // Layout, styles, enable and focus.
     void OnSize(UINT nType, int cx, int cy);
@@ -132,6 +133,9 @@ protected:
     BOOL CloseCalendar(BOOL bCancel);
 
     // Helpers shared by the handlers.
+    // Alt+Down and Alt+Up, which toggle the drop-down as F4 does (they come
+    // as WM_SYSKEYDOWN; nFlags is the high word of its lParam).
+    static bool IsDropDownSysKey(UINT nChar, UINT nFlags);
     // The month calendar of the open popup, or null.
     HWND GetPopupMonthCal() const;
     // Sends pHeader (and the record it heads) to the parent; nothing without one.

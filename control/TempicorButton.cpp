@@ -1,13 +1,16 @@
 // The drop-down button: gives the focus back to the control after a click,
-// turns F4, Escape and Enter into the drop-down's commands, and draws its own
-// face with the visual style in the themed look.
+// turns F4, Alt+Down, Alt+Up, Escape and Enter into the drop-down's
+// commands, draws its own face with the visual style in the themed look,
+// and has a name for screen readers.
 #include "TempicorButton.h"
 
 #include "ChildLayout.h"
 #include "DropDownPart.h"
 #include "Gdi.h"
+#include "NamedAccessible.h"
 #include "PlainRectConversion.h"
 #include "TempicorCalendarWnd.h"
+#include "TempicorStrings.h"
 #include "ThemeApi.h"
 
 namespace {
@@ -24,6 +27,12 @@ void ResetToPushButton(HWND hWnd)
         SetWindowLongA(hWnd, GWL_STYLE, static_cast<LONG>(style & ~BS_TYPEMASK));
 }
 
+// Its caption is the arrow glyph of "Marlett", which says nothing.
+std::wstring ButtonName(HWND)
+{
+    return kDropDownButtonName;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTempicor::CTempicorButton, CButton)
@@ -31,6 +40,8 @@ BEGIN_MESSAGE_MAP(CTempicor::CTempicorButton, CButton)
     ON_WM_LBUTTONUP()
     ON_WM_KEYDOWN()
     ON_WM_ERASEBKGND()
+    ON_WM_SYSKEYDOWN()
+    ON_WM_GETOBJECT()
 END_MESSAGE_MAP()
 
 void CTempicor::CTempicorButton::OnLButtonDown(UINT, POINT)
@@ -56,10 +67,29 @@ void CTempicor::CTempicorButton::OnLButtonUp(UINT, POINT)
 void CTempicor::CTempicorButton::OnKeyDown(UINT nChar, UINT, UINT)
 {
     Default();
-    if (nChar == VK_F4) {
-        ::PostMessageA(GetParent(), WM_COMMAND, MAKEWPARAM(kButtonId, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(m_hWnd));
-    }
+    if (nChar == VK_F4)
+        PostDropDownCommand();
+}
+
+void CTempicor::CTempicorButton::OnSysKeyDown(UINT nChar, UINT, UINT nFlags)
+{
+    // As for F4: the button's own processing first.
+    Default();
+    if (IsDropDownSysKey(nChar, nFlags))
+        PostDropDownCommand();
+}
+
+void CTempicor::CTempicorButton::PostDropDownCommand()
+{
+    ::PostMessageA(GetParent(), WM_COMMAND, MAKEWPARAM(kButtonId, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+LRESULT CTempicor::CTempicorButton::OnGetObject(DWORD dwFlags, DWORD dwObjId)
+{
+    if (const LRESULT result = AnswerGetObject(m_hWnd, dwFlags, dwObjId, &ButtonName))
+        return result;
+    return Default();
 }
 
 BOOL CTempicor::CTempicorButton::PreTranslateMessage(MSG* pMsg)

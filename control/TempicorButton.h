@@ -13,7 +13,13 @@ protected:
     void OnLButtonDown(UINT nFlags, POINT point);
     void OnLButtonUp(UINT nFlags, POINT point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     BOOL OnEraseBkgnd(HDC hDC);
+    LRESULT OnGetObject(DWORD dwFlags, DWORD dwObjId);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // A click of this button, posted to the control.
+    void PostDropDownCommand();
 };

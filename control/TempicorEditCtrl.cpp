@@ -1,11 +1,13 @@
 // The edit child: the character filter and the date change notification
 // after each accepted character, the picker-like look in read-only mode,
 // the focus notification, the locale refresh, the re-creation when its
-// read-only style flips, and Esc/Enter for an open calendar.
+// read-only style flips, Esc/Enter for an open calendar, no limit on its
+// text, and its name for screen readers.
 #include "TempicorEditCtrl.h"
 
 #include "DateText.h"
 #include "LocaleBuffers.h"
+#include "NamedAccessible.h"
 
 BEGIN_MESSAGE_MAP(CTempicor::CTempicorEditCtrl, CEdit)
     ON_WM_GETDLGCODE()
@@ -17,7 +19,20 @@ BEGIN_MESSAGE_MAP(CTempicor::CTempicorEditCtrl, CEdit)
     ON_WM_NCCALCSIZE()
     ON_WM_STYLECHANGED()
     ON_WM_KILLFOCUS()
+    ON_WM_CREATE()
+    ON_WM_SYSKEYDOWN()
+    ON_WM_GETOBJECT()
 END_MESSAGE_MAP()
+
+namespace {
+
+// The edit child stands for the control: it takes the control's name.
+std::wstring EditChildName(HWND hWndEdit)
+{
+    return LabelNameOf(GetParent(hWndEdit));
+}
+
+} // namespace
 
 CTempicor::CTempicorEditCtrl::CTempicorEditCtrl()
 {
@@ -32,6 +47,23 @@ CTempicor* CTempicor::CTempicorEditCtrl::GetControl() const
     if (m_hWnd == nullptr)
         return nullptr;
     return DYNAMIC_DOWNCAST(CTempicor, CWnd::FromHandlePermanent(GetParent()));
+}
+
+int CTempicor::CTempicorEditCtrl::OnCreate(LPCREATESTRUCT)
+{
+    if (Default() == -1)
+        return -1;
+    // The platform's default limit (30,000 characters under Wine) is below
+    // what a program can set; a field of a longer text could not be stepped.
+    SetLimitText(0);
+    return 0;
+}
+
+LRESULT CTempicor::CTempicorEditCtrl::OnGetObject(DWORD dwFlags, DWORD dwObjId)
+{
+    if (const LRESULT result = AnswerGetObject(m_hWnd, dwFlags, dwObjId, &EditChildName))
+        return result;
+    return Default();
 }
 
 CString CTempicor::CTempicorEditCtrl::ValidChars() const

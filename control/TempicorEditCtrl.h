@@ -25,11 +25,14 @@ protected:
     BOOL OnSetCursor(HWND hWnd, UINT nHitTest, UINT message);
     HBRUSH CtlColor(HDC hDC, UINT nCtlColor);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnSettingChange(UINT uFlags, LPCSTR lpszSection);
     void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     void OnKillFocus(HWND hWndNew);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    LRESULT OnGetObject(DWORD dwFlags, DWORD dwObjId);
 
     DECLARE_MESSAGE_MAP()
 
@@ -39,7 +42,10 @@ private:
     // The control's allowed characters (empty: the default set, or no control).
     CString ValidChars() const;
     void StepField(bool bUp);
-    void RequestDropDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // A fully read-only edit only moves its caret; the control's read-only
+    // mode still lets the user step and drop down.
+    bool MayChange() const;
+    void RequestDropDown(UINT message, UINT nChar, UINT nRepCnt, UINT nFlags);
 
     // Differs from the control's m_bReadOnly while the style-driven mode is on
     // or the control is disabled: the control's is what was asked for, this

@@ -1,7 +1,7 @@
-// The edit child's keys: Up and Down step the date field under the caret,
-// F4 asks the control to drop its calendar down. The text work is done by
-// the window-free functions of FieldStepping; this handler sends the
-// messages around them in order.
+// The edit child's keys: Up and Down step the date field under the caret;
+// F4, Alt+Down and Alt+Up ask the control to drop its calendar down (or to
+// close it). The text work is done by the window-free functions of
+// FieldStepping; this handler sends the messages around them in order.
 #include "TempicorEditCtrl.h"
 
 #include "DateText.h"
@@ -19,23 +19,25 @@ COleDateTime NullDate()
 
 } // namespace
 
+bool CTempicor::CTempicorEditCtrl::MayChange() const
+{
+    return !(GetStyle() & ES_READONLY) || m_bReadOnly;
+}
+
 void CTempicor::CTempicorEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    // A fully read-only edit only moves its caret; the control's read-only
-    // mode still lets the user step and drop down.
-    const bool bMayChange = !(GetStyle() & ES_READONLY) || m_bReadOnly;
     switch (nChar) {
     case VK_UP:
     case VK_DOWN:
-        if (bMayChange)
+        if (MayChange())
             StepField(nChar == VK_UP);
         else
             Default();
         break;
     case VK_F4:
         Default();
-        if (bMayChange)
-            RequestDropDown(nChar, nRepCnt, nFlags);
+        if (MayChange())
+            RequestDropDown(WM_KEYDOWN, nChar, nRepCnt, nFlags);
         break;
     default:
         Default();
@@ -43,12 +45,22 @@ void CTempicor::CTempicorEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFla
     }
 }
 
-void CTempicor::CTempicorEditCtrl::RequestDropDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void CTempicor::CTempicorEditCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // As for F4: the edit's own processing first (the platform's Alt
+    // handling sees every key), then the request.
+    Default();
+    if (IsDropDownSysKey(nChar, nFlags) && MayChange())
+        RequestDropDown(WM_SYSKEYDOWN, nChar, nRepCnt, nFlags);
+}
+
+void CTempicor::CTempicorEditCtrl::RequestDropDown(UINT message, UINT nChar, UINT nRepCnt,
+                                                   UINT nFlags)
 {
     CTempicor* pControl = GetControl();
     if (pControl != nullptr && pControl->GetLook() == ControlLook::ThemedVista) {
         // No button of our own: the picker's own keyboard handling drops down.
-        pControl->PostMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+        pControl->PostMessage(message, nChar, MAKELPARAM(nRepCnt, nFlags));
         return;
     }
     // A click of the drop-down button, which is the next sibling.
@@ -67,6 +79,10 @@ void CTempicor::CTempicorEditCtrl::StepField(bool bUp)
     const FieldStepping::StepResult step =
         FieldStepping::StepField(text.View(), nSelStart, nSelEnd, bUp, validChars.View(),
                                  g_szDateSeparator[0], g_szShortDatePattern);
+    // The edit would refuse a text beyond its limit, and delete the field
+    // while refusing: such a step changes nothing.
+    if (step.newText.size() > GetLimitText())
+        return;
     SetSel(step.field.start, step.field.end);
     ReplaceSel(step.replacement.c_str(), FALSE);
 

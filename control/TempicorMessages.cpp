@@ -201,6 +201,17 @@ LRESULT CTempicor::OnGetMcFont()
     return reinterpret_cast<LRESULT>(m_hMonthCalFont);
 }
 
+LRESULT CTempicor::OnCloseMonthCal()
+{
+    // In native drop-down mode the picker class's calendar is the one that
+    // drops down.
+    if (m_look == ControlLook::ThemedVista)
+        return Default();
+    // As Enter closes it: the date stays. Nothing when it is closed.
+    CloseCalendar(FALSE);
+    return 0;
+}
+
 BOOL CTempicor::IsValidDateString(LPCSTR pszText)
 {
     CString text = pszText;

@@ -18,6 +18,11 @@ bool IsTooltipTextRequest(UINT code)
 
 } // namespace
 
+bool CTempicor::IsDropDownSysKey(UINT nChar, UINT nFlags)
+{
+    return (nChar == VK_DOWN || nChar == VK_UP) && (nFlags & KF_ALTDOWN) != 0;
+}
+
 BOOL CTempicor::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     // Each click of the button (or F4) toggles the popup, keeping the date.

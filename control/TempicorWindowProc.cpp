@@ -61,6 +61,8 @@ LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnSetMcFont(wParam, lParam);
     case DTM_GETMCFONT:
         return OnGetMcFont();
+    case DTM_CLOSEMONTHCAL:
+        return OnCloseMonthCal();
     default:
         break;
     }

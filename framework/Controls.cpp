@@ -31,6 +31,16 @@ void CEdit::ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo)
     SendMessage(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
 }
 
+void CEdit::SetLimitText(UINT nMax)
+{
+    SendMessage(EM_SETLIMITTEXT, nMax);
+}
+
+UINT CEdit::GetLimitText() const
+{
+    return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT));
+}
+
 BOOL CButton::Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CreateEx(0, "BUTTON", lpszCaption, dwStyle | WS_CHILD, rect, pParentWnd, nID);

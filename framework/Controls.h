@@ -13,6 +13,9 @@ public:
     void GetSel(int& nStartChar, int& nEndChar) const;
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo = FALSE);
+    // 0 lifts the limit as far as the edit allows.
+    void SetLimitText(UINT nMax);
+    UINT GetLimitText() const;
 };
 
 class CButton : public CWnd {

@@ -139,6 +139,13 @@ bool Key(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
 }
 
 template <class T, auto Fn>
+bool AccObject(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    *r = (Self<T>(p)->*Fn)(static_cast<DWORD>(w), static_cast<DWORD>(l));
+    return true;
+}
+
+template <class T, auto Fn>
 bool Mouse(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
 {
     const POINT pt = {static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
@@ -277,6 +284,9 @@ protected:                                                                     \
 #define ON_WM_STYLECHANGED() FW_ON_MSG(WM_STYLECHANGED, Style, OnStyleChanged)
 #define ON_WM_KEYDOWN() FW_ON_MSG(WM_KEYDOWN, Key, OnKeyDown)
 #define ON_WM_CHAR() FW_ON_MSG(WM_CHAR, Key, OnChar)
+#define ON_WM_SYSKEYDOWN() FW_ON_MSG(WM_SYSKEYDOWN, Key, OnSysKeyDown)
+// LRESULT OnGetObject(DWORD dwFlags, DWORD dwObjId)
+#define ON_WM_GETOBJECT() FW_ON_MSG(WM_GETOBJECT, AccObject, OnGetObject)
 #define ON_WM_PAINT() FW_ON_MSG(WM_PAINT, Void, OnPaint)
 #define ON_WM_ERASEBKGND() FW_ON_MSG(WM_ERASEBKGND, EraseBkgnd, OnEraseBkgnd)
 #define ON_WM_GETDLGCODE() FW_ON_MSG(WM_GETDLGCODE, GetDlgCode, OnGetDlgCode)

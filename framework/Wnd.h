@@ -104,6 +104,8 @@ protected:
     void OnStyleChanged(int, LPSTYLESTRUCT) { Default(); }
     void OnKeyDown(UINT, UINT, UINT) { Default(); }
     void OnChar(UINT, UINT, UINT) { Default(); }
+    void OnSysKeyDown(UINT, UINT, UINT) { Default(); }
+    LRESULT OnGetObject(DWORD, DWORD) { return Default(); }
     void OnPaint() { Default(); }
     BOOL OnEraseBkgnd(HDC) { return static_cast<BOOL>(Default()); }
     UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonControls.h"
 #include "DateText.h"
 #include "FaultCounter.h"
 #include "Input.h"
@@ -457,6 +458,32 @@ const ClosingWay kClosingWays[] = {
          return NoPick();
      },
      false, {"DTN_CLOSEUP"}},
+    {"Alt+Down in the edit child", "3/14/2027",
+     [](CalendarPopup&) {
+         PressKey(VK_DOWN, VK_MENU);
+         return NoPick();
+     },
+     false, {"DTN_CLOSEUP"}},
+    {"Alt+Up in the edit child", "3/14/2027",
+     [](CalendarPopup&) {
+         PressKey(VK_UP, VK_MENU);
+         return NoPick();
+     },
+     false, {"DTN_CLOSEUP"}},
+    {"Alt+Up on the button", "3/14/2027",
+     [](CalendarPopup& t) {
+         ::SetFocus(t.Button());
+         PumpUntilIdle();
+         PressKey(VK_UP, VK_MENU);
+         return NoPick();
+     },
+     false, {"DTN_CLOSEUP"}},
+    {"DTM_CLOSEMONTHCAL", "3/14/2027",
+     [](CalendarPopup& t) {
+         EXPECT_EQ(t.control.SendMessage(DTM_CLOSEMONTHCAL), 0);
+         return NoPick();
+     },
+     false, {"DTN_CLOSEUP"}},
     {"a press outside, on the parent", "3/14/2027",
      [](CalendarPopup& t) {
          ClickAt(t.parent.m_hWnd, 300, 250);
@@ -877,6 +904,8 @@ TEST_F(CalendarPopup, EveryDropDownHasExactlyOneCloseUp)
     const std::function<void()> actions[] = {
         [&] { ClickButton(); },
         [] { PressKey(VK_F4); },
+        [] { PressKey(VK_DOWN, VK_MENU); },
+        [&] { control.SendMessage(DTM_CLOSEMONTHCAL); },
         [] { PressKey(VK_RETURN); },
         [] { PressKey(VK_ESCAPE); },
         [&] { control.SendMessage(WM_CANCELMODE); },
@@ -937,6 +966,93 @@ TEST_F(CalendarPopup, AClosingMessageThatComesTooLateChangesNothing)
     EXPECT_EQ(control.SendMessage(UWM_CLOSECALENDAR, 1, 0), FALSE);
     control.SendMessage(WM_CANCELMODE);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"DTN_CLOSEUP"}));
+}
+
+// Alt+Down and Alt+Up do what F4 does, as in the standard picker: each
+// opens a closed popup and closes an open one, keeping the text.
+TEST_F(CalendarPopup, AltDownAndAltUpToggleItFromTheEditChildAndTheButton)
+{
+    CreateControl();
+    SetWindowTextA(Edit(), "3/14/2027");
+    const struct {
+        const char* name;
+        bool bOnButton;
+        WORD vk;
+    } cases[] = {
+        {"Alt+Down in the edit child", false, VK_DOWN},
+        {"Alt+Up in the edit child", false, VK_UP},
+        {"Alt+Down on the button", true, VK_DOWN},
+        {"Alt+Up on the button", true, VK_UP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::SetFocus(c.bOnButton ? Button() : Edit());
+        PumpUntilIdle();
+        parent.log.Clear();
+
+        PressKey(c.vk, VK_MENU);
+        ASSERT_NE(MonthCal(), nullptr);
+        EXPECT_EQ(Ymd(CalendarSelection()), "2027-03-14");
+        EXPECT_EQ(Heard(), (std::vector<std::string>{"DTN_DROPDOWN"}));
+
+        PressKey(c.vk, VK_MENU);
+        EXPECT_EQ(Popup(), nullptr);
+        EXPECT_EQ(Heard(), (std::vector<std::string>{"DTN_DROPDOWN", "DTN_CLOSEUP"}));
+        EXPECT_EQ(Text(), "3/14/2027");
+    }
+}
+
+TEST_F(CalendarPopup, AltDownInReadOnlyModeOpensItFromTheButton)
+{
+    CreateControl();
+    control.SetReadOnly(TRUE);
+    control.SetFocus();
+    PumpUntilIdle();
+    ASSERT_EQ(GetFocus(), Button());
+    parent.log.Clear();
+    PressKey(VK_DOWN, VK_MENU);
+    ASSERT_NE(Popup(), nullptr);
+    PressKey(VK_DOWN, VK_MENU);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"DTN_DROPDOWN", "DTN_CLOSEUP"}));
+}
+
+TEST_F(CalendarPopup, CloseMonthCalWithNothingOpenDoesNothing)
+{
+    CreateControl();
+    EXPECT_EQ(control.SendMessage(DTM_CLOSEMONTHCAL), 0);
+    PumpUntilIdle();
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_TRUE(Heard().empty());
+}
+
+// A parent that closes the calendar as soon as the month is scrolled: the
+// popup goes away inside the month calendar's own handling of the click.
+TEST_F(CalendarPopup, CloseMonthCalFromInsideASelectionChangeClosesCleanly)
+{
+    CreateControl();
+    SetWindowTextA(Edit(), "3/14/2027");
+    Open();
+    const HWND hPopup = Popup();
+    const HWND hMonthCal = MonthCal();
+    parent.onNotify = [this](NMHDR* pHdr, LRESULT*) {
+        if (pHdr->code == static_cast<UINT>(DTN_DATETIMECHANGE))
+            control.SendMessage(DTM_CLOSEMONTHCAL);
+        return FALSE;
+    };
+    CheckFreedBlocks();
+    const long writesBefore = g_nWritesAfterFree;
+    parent.log.Clear();
+
+    ClickMonthArrow(MCHT_TITLEBTNNEXT);
+
+    parent.onNotify = nullptr;
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"EN_CHANGE", "DTN_DATETIMECHANGE 2027-04-14",
+                                                 "DTN_CLOSEUP"}));
+    ExpectClosed(hPopup, hMonthCal);
+    EXPECT_EQ(Text(), "4/14/2027");
+    CheckFreedBlocks();
+    EXPECT_EQ(g_nWritesAfterFree, writesBefore);
 }
 
 TEST_F(CalendarPopup, CommandsOtherThanAClickOfTheButtonDoNotToggle)
@@ -1297,6 +1413,56 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
               (std::vector<std::string>{"EN_CHANGE", "EN_CHANGE", "DTN_DATETIMECHANGE " + Ymd(picked),
                                         "DTN_CLOSEUP"}));
     EXPECT_EQ(TextOf(control.GetEditCtrl()->m_hWnd), ShortDate(picked));
+}
+
+// In native drop-down mode the calendar that is open is the picker class's
+// own, so the message is the picker class's: the control answers and acts
+// as a plain picker does (Wine's picker ignores it and stays open).
+TEST(NativeDropDown, CloseMonthCalIsLeftToThePickerClass)
+{
+    if (!IsVistaOrLater())
+        GTEST_SKIP() << "needs a system that reports Vista or later";
+    ScopedThemed themed(1);
+    RecordingParent parent;
+    CDateTimeCtrl picker;
+    CTempicor control;
+    constexpr UINT kPickerId = 1001;
+    ASSERT_TRUE(picker.Create(WS_VISIBLE | WS_TABSTOP, {10, 50, 134, 72}, &parent, kPickerId));
+    ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, kControlRect, &parent, kId));
+    PumpUntilIdle();
+    ASSERT_EQ(control.GetButton(), nullptr) << "native drop-down mode";
+
+    struct Outcome {
+        LRESULT answer;
+        bool bStillOpen;
+        int nCloseUps;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto closeMonthCal = [&](CWnd& wnd) {
+        RECT client = {};
+        wnd.GetClientRect(&client);
+        const LPARAM at = MAKELPARAM(client.right - 4, client.bottom / 2);
+        wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        wnd.SendMessage(WM_LBUTTONUP, 0, at);
+        PumpUntilIdle();
+        const auto hMonthCal = reinterpret_cast<HWND>(wnd.SendMessage(DTM_GETMONTHCAL));
+        EXPECT_TRUE(hMonthCal != nullptr && IsWindowVisible(hMonthCal)) << "dropped down";
+        parent.log.Clear();
+        Outcome outcome = {};
+        outcome.answer = wnd.SendMessage(DTM_CLOSEMONTHCAL);
+        PumpUntilIdle();
+        outcome.bStillOpen = hMonthCal != nullptr && IsWindowVisible(hMonthCal);
+        for (const Notification& n : parent.log.Entries())
+            outcome.nCloseUps += n.message == WM_NOTIFY && n.code == static_cast<int>(DTN_CLOSEUP);
+        wnd.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        PumpUntilIdle();
+        return outcome;
+    };
+    const Outcome fromPicker = closeMonthCal(picker);
+    const Outcome fromControl = closeMonthCal(control);
+    EXPECT_EQ(fromControl, fromPicker);
+    EXPECT_EQ(fromControl.answer, 0);
+    RecordProperty("wine_picker_stays_open", fromPicker.bStillOpen ? "yes" : "no");
 }
 #endif
 

@@ -35,8 +35,12 @@ inline TakeOver TakeOverOfThisRun()
 
 struct DialogHostedControl {
     explicit DialogHostedControl(TakeOver path = TakeOverOfThisRun())
-        : dialog(path == TakeOver::InPlace ? IDD_TEST_DIALOG : IDD_TEST_DIALOG_SHOWNONE),
-          takeOver(path)
+        : DialogHostedControl(path == TakeOver::InPlace ? IDD_TEST_DIALOG : IDD_TEST_DIALOG_SHOWNONE, path)
+    {
+    }
+    // Another template of the test dialogs.
+    explicit DialogHostedControl(UINT nIDTemplate, TakeOver path = TakeOver::InPlace)
+        : dialog(nIDTemplate), takeOver(path)
     {
     }
 

@@ -144,6 +144,10 @@ protected:
     CTempicor m_control;
 };
 
+// A key-down with Alt held, as the system sends it: repeat count 1, the
+// extended-key flag of the arrow keys and the Alt context code.
+constexpr LPARAM kAltDownLParam = MAKELPARAM(1, KF_EXTENDED | KF_ALTDOWN | 0x50);
+
 BOOL WINAPI ReportWindowsXp(LPOSVERSIONINFOA pInfo)
 {
     pInfo->dwMajorVersion = 5;
@@ -219,6 +223,7 @@ TEST_F(EditKeysTest, FullyReadOnlyEditOnlyMovesTheCaret)
     SendKey(VK_UP);
     SendKey(VK_DOWN);
     SendKey(VK_F4);
+    ::SendMessageA(Edit(), WM_SYSKEYDOWN, VK_DOWN, kAltDownLParam);
     MSG msg;
     EXPECT_FALSE(PeekPosted(WM_COMMAND, msg));
     EXPECT_FALSE(PeekPosted(WM_KEYDOWN, msg));
@@ -282,6 +287,112 @@ TEST_F(EditKeysTest, F4InNativeDropDownModeRepostsTheKeyToThePicker)
     EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_F4));
     EXPECT_EQ(msg.lParam, 0x003E0001);
     EXPECT_FALSE(PeekPosted(WM_COMMAND, msg));
+}
+
+// Texts longer than the platform edit's default limit (30,000 characters
+// under Wine), as a program can set them: their fields step like any other,
+// also after the edit window was re-created for a read-only flip.
+TEST_F(EditKeysTest, AFieldOfAVeryLongTextSteps)
+{
+    CreateControl();
+    const std::string padding(100000 - 10, 'x');
+    const std::string text = "12/13/2008" + padding;
+    const struct {
+        const char* name;
+        bool bReadOnlyMode;
+    } cases[] = {{"the edit as created", false}, {"the edit re-created in read-only mode", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_control.SetReadOnly(c.bReadOnlyMode);
+        ::SetFocus(Edit());
+        PumpUntilIdle();
+        SetEditText(text.c_str(), 4, 4);
+        ASSERT_EQ(EditText().size(), text.size());
+
+        PressKey(VK_UP);
+        EXPECT_EQ(EditText(), "12/14/2008" + padding);
+        EXPECT_EQ(Selection(), std::make_pair(3, 5));
+        EXPECT_EQ(DateChanges(), 1);
+    }
+}
+
+// A step the edit would refuse (a text beyond a limit a program set on the
+// edit) changes nothing: no field is lost, no notification goes out.
+TEST_F(EditKeysTest, AStepBeyondTheEditsLimitChangesNothing)
+{
+    CreateControl();
+    const struct {
+        const char* name;
+        const char* text;
+        UINT vk;
+        UINT limit;
+        const char* expected; // the text itself: refused
+    } cases[] = {
+        {"growing past the limit", "12/9/2008", VK_UP, 9, "12/9/2008"},
+        {"growing up to the limit", "12/9/2008", VK_UP, 10, "12/10/2008"},
+        // The edit would insert what fits: "12/1/2008".
+        {"the same width while beyond the limit", "12/11/2008", VK_UP, 9, "12/11/2008"},
+        {"shrinking back within the limit", "12/10/2008", VK_DOWN, 9, "12/9/2008"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::SendMessageA(Edit(), EM_SETLIMITTEXT, c.limit, 0);
+        SetEditText(c.text, 4, 4);
+
+        SendKey(c.vk);
+        EXPECT_EQ(EditText(), c.expected);
+        const bool bRefused = std::string(c.expected) == c.text;
+        if (bRefused) {
+            EXPECT_TRUE(m_parent.log.Entries().empty()) << "not even EN_CHANGE";
+            EXPECT_EQ(Selection(), std::make_pair(4, 4));
+        } else {
+            EXPECT_EQ(DateChanges(), 1);
+        }
+    }
+}
+
+// Alt+Down and Alt+Up ask for the drop-down as F4 does, in every look; the
+// picker class gets the key itself, unchanged, when its drop-down serves.
+TEST_F(EditKeysTest, AltDownAndAltUpAskForTheDropDownInEachLook)
+{
+    const struct {
+        const char* name;
+        bool bThemed;
+        bool bVista;
+        bool bRepostsTheKey;
+    } looks[] = {
+        {"classic", false, true, false},
+        {"themed before Vista", true, false, false},
+        {"native drop-down", true, true, true},
+    };
+    for (const auto& look : looks) {
+        for (const WORD vk : {VK_DOWN, VK_UP}) {
+            SCOPED_TRACE(testing::Message() << look.name << (vk == VK_DOWN ? ", Alt+Down" : ", Alt+Up"));
+            BOOL(WINAPI * pfnVersion)(LPOSVERSIONINFOA) = look.bVista ? &::GetVersionExA : &ReportWindowsXp;
+            GetProbeSeams().m_pfnGetVersionExA = pfnVersion;
+            ResetVistaOrLaterCache();
+            theThemeApi.m_nThemed = look.bThemed ? 1 : 0;
+            CreateControl();
+            SetEditText("12/05/2008", 4, 4);
+
+            ::SendMessageA(Edit(), WM_SYSKEYDOWN, vk, kAltDownLParam);
+            MSG msg;
+            if (look.bRepostsTheKey) {
+                ASSERT_TRUE(PeekPosted(WM_SYSKEYDOWN, msg));
+                EXPECT_EQ(msg.wParam, static_cast<WPARAM>(vk));
+                EXPECT_EQ(msg.lParam, kAltDownLParam);
+                EXPECT_FALSE(PeekPosted(WM_COMMAND, msg));
+            } else {
+                ASSERT_TRUE(PeekPosted(WM_COMMAND, msg));
+                EXPECT_EQ(msg.wParam, MAKEWPARAM(CTempicor::kButtonId, 0));
+                EXPECT_EQ(reinterpret_cast<HWND>(msg.lParam), m_control.GetDlgItem(CTempicor::kButtonId));
+            }
+            // Neither a step nor anything else.
+            EXPECT_EQ(EditText(), "12/05/2008");
+            EXPECT_EQ(DateChanges(), 0);
+            m_control.DestroyWindow();
+        }
+    }
 }
 
 // Keys through the system's input queue: each WM_KEYDOWN steps once, with

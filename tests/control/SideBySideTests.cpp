@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CommonControls.h"
+#include "Input.h"
 #include "Pump.h"
 #include "Recording.h"
 #include "SystemTimes.h"
@@ -33,6 +37,25 @@ protected:
         picker.DestroyWindow();
         control.DestroyWindow();
         DeleteObject(hFont);
+    }
+
+    // The DTN_* drop-down notifications the parent heard from nID, by name.
+    std::vector<std::string> DropDownsFrom(UINT nID) const
+    {
+        std::vector<std::string> names;
+        for (const Notification& n : parent.log.Entries()) {
+            if (n.message == WM_NOTIFY && n.id == nID &&
+                (n.code == static_cast<int>(DTN_DROPDOWN) || n.code == static_cast<int>(DTN_CLOSEUP)))
+                names.push_back(NotificationCodeName(n.message, n.code));
+        }
+        return names;
+    }
+
+    // Its calendar shows.
+    static bool IsDroppedDown(CDateTimeCtrl& ctrl)
+    {
+        const HWND hMonthCal = ctrl.GetMonthCalCtrl();
+        return hMonthCal != nullptr && IsWindowVisible(hMonthCal);
     }
 
     RecordingParent parent;
@@ -94,6 +117,58 @@ TEST_F(SideBySide, NoCalendarWhileNotDroppedDown)
     const HWND hPickerCal = picker.GetMonthCalCtrl();
     EXPECT_TRUE(hPickerCal == nullptr || !IsWindowVisible(hPickerCal));
     EXPECT_EQ(control.GetMonthCalCtrl(), nullptr);
+}
+
+// Alt+Down drops the calendar down, as it does in Windows' picker; Wine's
+// picker does not (nor on F4), and its parent hears nothing.
+TEST_F(SideBySide, AltDownDropsTheCalendarDown)
+{
+    picker.SetFocus();
+    PumpUntilIdle();
+    PressKey(VK_DOWN, VK_MENU);
+    const std::vector<std::string> fromPicker = DropDownsFrom(kPickerId);
+    EXPECT_EQ(fromPicker.empty(), !IsDroppedDown(picker));
+
+    control.SetFocus();
+    PumpUntilIdle();
+    PressKey(VK_DOWN, VK_MENU);
+    EXPECT_EQ(DropDownsFrom(kControlId), std::vector<std::string>{"DTN_DROPDOWN"});
+    EXPECT_TRUE(IsDroppedDown(control));
+    if (!fromPicker.empty()) {
+        EXPECT_EQ(DropDownsFrom(kControlId), fromPicker);
+    }
+    control.SendMessage(DTM_CLOSEMONTHCAL);
+}
+
+// DTM_CLOSEMONTHCAL closes an open calendar, keeping the date, and answers
+// 0, as Windows' picker does; Wine's picker answers 0 and stays open.
+TEST_F(SideBySide, CloseMonthCalClosesTheCalendar)
+{
+    RECT client = {};
+    picker.GetClientRect(&client);
+    const LPARAM at = MAKELPARAM(client.right - 4, client.bottom / 2);
+    picker.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    picker.SendMessage(WM_LBUTTONUP, 0, at);
+    PumpUntilIdle();
+    ASSERT_TRUE(IsDroppedDown(picker));
+    const LRESULT fromPicker = picker.SendMessage(DTM_CLOSEMONTHCAL);
+    PumpUntilIdle();
+    const bool bPickerClosed = !IsDroppedDown(picker);
+    picker.DestroyWindow();
+    PumpUntilIdle();
+
+    control.SetWindowText("3/14/2027");
+    control.SetFocus();
+    PumpUntilIdle();
+    PressKey(VK_F4);
+    ASSERT_TRUE(IsDroppedDown(control));
+    parent.log.Clear();
+    EXPECT_EQ(control.SendMessage(DTM_CLOSEMONTHCAL), fromPicker);
+    PumpUntilIdle();
+    EXPECT_FALSE(IsDroppedDown(control));
+    EXPECT_EQ(DropDownsFrom(kControlId), std::vector<std::string>{"DTN_CLOSEUP"});
+    EXPECT_EQ(std::string(control.GetWindowText().View()), "3/14/2027");
+    RecordProperty("platform_picker_closes", bPickerClosed ? "yes" : "no");
 }
 
 TEST_F(SideBySide, WindowFontSetIsReadBack)
