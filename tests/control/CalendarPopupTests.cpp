@@ -27,6 +27,7 @@
 #include "DateText.h"
 #include "FaultCounter.h"
 #include "Input.h"
+#include "ParamNames.h"
 #include "Probes.h"
 #include "Pump.h"
 #include "Recording.h"
@@ -584,15 +585,7 @@ TEST_P(ClosingTheCalendar, TellsTheParentAndKeepsOrRestoresTheText)
     EXPECT_EQ(Text(), expectedText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheCalendar, testing::ValuesIn(kClosingWays),
-                         [](const testing::TestParamInfo<ClosingWay>& testInfo) {
-                             std::string name;
-                             for (const char* p = testInfo.param.name; *p != '\0'; ++p) {
-                                 if (isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheCalendar, testing::ValuesIn(kClosingWays), NameOfCase());
 
 // The same ways with the month calendar's year editor open (a click on the
 // year in its title). The calendar must not go while its editor is up: the
@@ -635,9 +628,9 @@ TEST_F(CalendarPopup, DestroyingTheControlWithTheYearEditorOpenRaisesNoFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingWithTheYearEditorOpen, testing::ValuesIn(kClosingWays),
-                         [](const testing::TestParamInfo<ClosingWay>& testInfo) {
+                         [](const testing::TestParamInfo<ClosingWay>& info) {
                              std::string name;
-                             for (const char* p = testInfo.param.name; *p != '\0'; ++p) {
+                             for (const char* p = info.param.name; *p != '\0'; ++p) {
                                  if (isalnum(static_cast<unsigned char>(*p)))
                                      name += *p;
                              }
@@ -1374,14 +1367,7 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
     control.SetFocus();
     PumpUntilIdle();
 
-    // Here the edit child covers the picker's own button (the platform tells
-    // no button rectangle), so the press goes to the picker itself.
-    RECT client = {};
-    control.GetClientRect(&client);
-    const LPARAM at = MAKELPARAM(client.right - 4, client.bottom / 2);
-    control.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    control.SendMessage(WM_LBUTTONUP, 0, at);
-    PumpUntilIdle();
+    PressPickersOwnButton(control.m_hWnd);
     const auto hMonthCal = reinterpret_cast<HWND>(control.SendMessage(DTM_GETMONTHCAL));
     ASSERT_NE(hMonthCal, nullptr) << "the picker's calendar dropped down";
     EXPECT_EQ(control.GetCalendarWnd(), nullptr);
@@ -1439,12 +1425,7 @@ TEST(NativeDropDown, CloseMonthCalIsLeftToThePickerClass)
         bool operator==(const Outcome&) const = default;
     };
     const auto closeMonthCal = [&](CWnd& wnd) {
-        RECT client = {};
-        wnd.GetClientRect(&client);
-        const LPARAM at = MAKELPARAM(client.right - 4, client.bottom / 2);
-        wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        wnd.SendMessage(WM_LBUTTONUP, 0, at);
-        PumpUntilIdle();
+        PressPickersOwnButton(wnd.m_hWnd);
         const auto hMonthCal = reinterpret_cast<HWND>(wnd.SendMessage(DTM_GETMONTHCAL));
         EXPECT_TRUE(hMonthCal != nullptr && IsWindowVisible(hMonthCal)) << "dropped down";
         parent.log.Clear();

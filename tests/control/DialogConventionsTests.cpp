@@ -19,6 +19,7 @@
 
 #include "DialogHostedControl.h"
 #include "Input.h"
+#include "ParamNames.h"
 #include "Probes.h"
 #include "Pump.h"
 #include "Recording.h"
@@ -292,15 +293,7 @@ TEST_P(AltKeys, DoInTheControlWhatTheyDoInAPlainEdit)
     EXPECT_EQ(inControl.bDroppedDown, c.bDropsDown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AltKeys, testing::ValuesIn(kAltKeyCases),
-                         [](const testing::TestParamInfo<AltKeyCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p) {
-                                 if (isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, AltKeys, testing::ValuesIn(kAltKeyCases), NameOfCase());
 
 // The labels' mnemonics move the focus into and out of the control.
 TEST_F(DialogConventions, LabelMnemonicsMoveTheFocusIntoAndOutOfTheControl)

@@ -14,6 +14,7 @@
 
 #include "DialogHostedControl.h"
 #include "Input.h"
+#include "ParamNames.h"
 #include "Pump.h"
 #include "Recording.h"
 #include "Tempicor.h"
@@ -193,15 +194,7 @@ TEST_P(ButtonKeys, AreUsedUpOnlyWhenTheyCloseAPopup)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys, testing::ValuesIn(kKeyCases),
-                         [](const testing::TestParamInfo<KeyCase>& testInfo) {
-                             std::string name;
-                             for (const char* p = testInfo.param.name; *p != '\0'; ++p) {
-                                 if (isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys, testing::ValuesIn(kKeyCases), NameOfCase());
 
 TEST_F(DropDownButton, PressAndReleaseEachMakeADefaultButtonAPlainPushButtonAgain)
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Input.h"
+#include "LookOverride.h"
 #include "ProbeSeams.h"
 #include "Probes.h"
 #include "Pump.h"
@@ -368,10 +369,7 @@ TEST_F(EditKeysTest, AltDownAndAltUpAskForTheDropDownInEachLook)
     for (const auto& look : looks) {
         for (const WORD vk : {VK_DOWN, VK_UP}) {
             SCOPED_TRACE(testing::Message() << look.name << (vk == VK_DOWN ? ", Alt+Down" : ", Alt+Up"));
-            BOOL(WINAPI * pfnVersion)(LPOSVERSIONINFOA) = look.bVista ? &::GetVersionExA : &ReportWindowsXp;
-            GetProbeSeams().m_pfnGetVersionExA = pfnVersion;
-            ResetVistaOrLaterCache();
-            theThemeApi.m_nThemed = look.bThemed ? 1 : 0;
+            LookOverride lookOverride(look.bThemed, look.bVista);
             CreateControl();
             SetEditText("12/05/2008", 4, 4);
 

@@ -16,6 +16,7 @@
 #include "Recording.h"
 #include "SystemTimes.h"
 #include "Tempicor.h"
+#include "TempicorTestHelpers.h"
 
 namespace {
 
@@ -144,12 +145,7 @@ TEST_F(SideBySide, AltDownDropsTheCalendarDown)
 // 0, as Windows' picker does; Wine's picker answers 0 and stays open.
 TEST_F(SideBySide, CloseMonthCalClosesTheCalendar)
 {
-    RECT client = {};
-    picker.GetClientRect(&client);
-    const LPARAM at = MAKELPARAM(client.right - 4, client.bottom / 2);
-    picker.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    picker.SendMessage(WM_LBUTTONUP, 0, at);
-    PumpUntilIdle();
+    PressPickersOwnButton(picker.m_hWnd);
     ASSERT_TRUE(IsDroppedDown(picker));
     const LRESULT fromPicker = picker.SendMessage(DTM_CLOSEMONTHCAL);
     PumpUntilIdle();

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "Pump.h"
 #include "ThemeApi.h"
 
 // Holds the themed cache at a value for the scope, so that a test can reach
@@ -140,4 +141,17 @@ inline RECT PlainPickerClient(HWND hWndControl)
     const RECT client = ClientInWindow(hPicker);
     DestroyWindow(hPicker);
     return client;
+}
+
+// Presses the picker class's own drop-down button of hWnd, at the right end
+// of its client area. By messages: the platform tells no button rectangle,
+// and on the control the edit child covers the spot.
+inline void PressPickersOwnButton(HWND hWnd)
+{
+    RECT client = {};
+    GetClientRect(hWnd, &client);
+    const LPARAM at = MAKELPARAM(client.right - 4, client.bottom / 2);
+    SendMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(hWnd, WM_LBUTTONUP, 0, at);
+    PumpUntilIdle();
 }
