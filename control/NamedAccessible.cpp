@@ -4,6 +4,8 @@
 
 #include "LabelName.h"
 
+// The interface ids come from the headers (__uuidof): the 64-bit oleacc
+// import library has an IID_IAccessible of its own that is no GUID.
 namespace {
 
 // The platform's standard object, with get_accName of the window itself
@@ -22,7 +24,7 @@ public:
     {
         if (ppv == nullptr)
             return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible)) {
             *ppv = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -188,11 +190,11 @@ LRESULT AnswerGetObject(HWND hWnd, DWORD dwFlags, DWORD dwObjId, AccessibleNameS
     if (static_cast<LONG>(dwObjId) != OBJID_CLIENT)
         return 0;
     IAccessible* pStandard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(hWnd, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(hWnd, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&pStandard))))
         return 0;
     auto* pNamed = new CNamedAccessible(hWnd, pStandard, pfnName);
-    const LRESULT result = LresultFromObject(IID_IAccessible, dwFlags, pNamed);
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), dwFlags, pNamed);
     // The answer holds its own reference.
     pNamed->Release();
     return result > 0 ? result : 0;

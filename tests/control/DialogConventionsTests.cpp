@@ -345,7 +345,7 @@ Spoken AskAbout(IAccessible* pAcc)
 IAccessible* AccessibleOf(HWND hWnd)
 {
     IAccessible* pAcc = nullptr;
-    EXPECT_EQ(AccessibleObjectFromWindow(hWnd, OBJID_CLIENT, IID_IAccessible,
+    EXPECT_EQ(AccessibleObjectFromWindow(hWnd, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&pAcc)),
               S_OK);
     return pAcc;
