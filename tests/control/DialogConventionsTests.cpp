@@ -23,8 +23,10 @@
 #include "Probes.h"
 #include "Pump.h"
 #include "Recording.h"
+#include "Screenshot.h"
 #include "Tempicor.h"
 #include "TempicorButton.h"
+#include "TempicorCalendarWnd.h"
 #include "TempicorEditCtrl.h"
 #include "TestDialogIds.h"
 #include "ThemeApi.h"
@@ -294,6 +296,31 @@ TEST_P(AltKeys, DoInTheControlWhatTheyDoInAPlainEdit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AltKeys, testing::ValuesIn(kAltKeyCases), NameOfCase());
+
+// Alt+Down as a user sees it: the calendar below the labelled control,
+// the keyboard still in the edit child.
+TEST_F(DialogConventions, AltDownShowsTheCalendarBelowTheControl)
+{
+    ::SetFocus(Edit());
+    PumpUntilIdle();
+    PressKey(VK_DOWN, VK_MENU);
+    ASSERT_NE(host.control.GetCalendarWnd(), nullptr);
+    const HWND hPopup = host.control.GetCalendarWnd()->m_hWnd;
+    EXPECT_TRUE(IsWindowVisible(hPopup));
+    RECT popup = {};
+    GetWindowRect(hPopup, &popup);
+    RECT control = {};
+    host.control.GetWindowRect(&control);
+    EXPECT_GE(popup.top, control.bottom - 2);
+    EXPECT_EQ(GetFocus(), Edit());
+#ifdef TEMPICOR_THEMED_BEFORE_VISTA
+    EXPECT_FALSE(SaveScreenshot("alt_down_themed_xp").empty());
+#else
+    EXPECT_FALSE(SaveScreenshot("alt_down_classic").empty());
+#endif
+    PressKey(VK_UP, VK_MENU);
+    EXPECT_EQ(host.control.GetCalendarWnd(), nullptr);
+}
 
 // The labels' mnemonics move the focus into and out of the control.
 TEST_F(DialogConventions, LabelMnemonicsMoveTheFocusIntoAndOutOfTheControl)
