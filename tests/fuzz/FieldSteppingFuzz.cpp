@@ -9,6 +9,7 @@
 //   the rest    text '\0' valid characters '\0' short-date pattern
 // The three strings hold no '\0', as the edit's and the locale's C strings.
 #include "FieldStepping.h"
+#include "FuzzInput.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,15 +22,6 @@
 
 using namespace FieldStepping;
 
-// Active in every build type: a failed property aborts, which libFuzzer
-// reports as a finding.
-#define CHECK(condition)                                                                \
-    do {                                                                                \
-        if (!(condition)) {                                                             \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                               \
-        }                                                                               \
-    } while (0)
 
 namespace {
 
@@ -100,45 +92,45 @@ void CheckSeparators(const Input& input, std::string_view separators)
                 expected += c;
         }
     }
-    CHECK(separators == expected);
+    FUZZ_CHECK(separators == expected);
 }
 
 void CheckSpan(std::string_view text, const FieldSpan& span, std::string_view separators)
 {
     const int length = static_cast<int>(text.size());
-    CHECK(0 <= span.start && span.start <= span.end && span.end <= length);
-    CHECK(span.prev == span.start - 1);
-    CHECK(span.prev < 0 || IsSeparator(text[span.prev], separators));
+    FUZZ_CHECK(0 <= span.start && span.start <= span.end && span.end <= length);
+    FUZZ_CHECK(span.prev == span.start - 1);
+    FUZZ_CHECK(span.prev < 0 || IsSeparator(text[span.prev], separators));
     if (span.next < 0)
-        CHECK(span.end == length);
+        FUZZ_CHECK(span.end == length);
     else
-        CHECK(span.next == span.end && IsSeparator(text[span.next], separators));
+        FUZZ_CHECK(span.next == span.end && IsSeparator(text[span.next], separators));
     for (int i = span.start; i < span.end; ++i)
-        CHECK(!IsSeparator(text[i], separators));
+        FUZZ_CHECK(!IsSeparator(text[i], separators));
 
     const bool before = span.prev >= 0;
     const bool after = span.next >= 0;
     const FieldPosition expected = before ? (after ? FieldPosition::Middle : FieldPosition::Last)
                                           : (after ? FieldPosition::First : FieldPosition::Only);
-    CHECK(span.position == expected);
+    FUZZ_CHECK(span.position == expected);
 }
 
 void CheckFieldPattern(std::string_view pattern, std::string_view field, std::string_view separators)
 {
     // A view into the pattern itself, or empty.
     if (!field.empty()) {
-        CHECK(field.data() >= pattern.data());
-        CHECK(field.data() + field.size() <= pattern.data() + pattern.size());
+        FUZZ_CHECK(field.data() >= pattern.data());
+        FUZZ_CHECK(field.data() + field.size() <= pattern.data() + pattern.size());
     }
     for (char c : field)
-        CHECK(!IsSeparator(c, separators));
+        FUZZ_CHECK(!IsSeparator(c, separators));
 }
 
 void CheckLimits(const FieldLimits& limits)
 {
-    CHECK(limits.minimum == 0 || limits.minimum == 1);
-    CHECK(limits.minimum < limits.maximum);
-    CHECK(limits.width == 0 || limits.width == 2 || limits.width == 4);
+    FUZZ_CHECK(limits.minimum == 0 || limits.minimum == 1);
+    FUZZ_CHECK(limits.minimum < limits.maximum);
+    FUZZ_CHECK(limits.width == 0 || limits.width == 2 || limits.width == 4);
 }
 
 void CheckFormat(int value)
@@ -146,7 +138,7 @@ void CheckFormat(int value)
     for (int width : {0, 2, 4}) {
         char expected[32];
         std::snprintf(expected, sizeof expected, "%0*d", width, value);
-        CHECK(FormatFieldValue(value, width) == expected);
+        FUZZ_CHECK(FormatFieldValue(value, width) == expected);
     }
 }
 
@@ -156,16 +148,16 @@ void CheckLeadingInteger(std::string_view text)
     // as the Windows C run time answers beyond the int range.
     const std::string copy(text);
     const long long wide = std::strtoll(copy.c_str(), nullptr, 10);
-    CHECK(LeadingInteger(text) == static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX)));
+    FUZZ_CHECK(LeadingInteger(text) == static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX)));
 }
 
 void CheckStep(int value, bool up, const FieldLimits& limits)
 {
     const int stepped = StepValue(value, up, limits);
-    CHECK(limits.minimum <= stepped && stepped <= limits.maximum);
+    FUZZ_CHECK(limits.minimum <= stepped && stepped <= limits.maximum);
     const long long plain = static_cast<long long>(value) + (up ? 1 : -1);
     if (limits.minimum <= plain && plain <= limits.maximum)
-        CHECK(stepped == plain);
+        FUZZ_CHECK(stepped == plain);
 }
 
 void CheckStepField(const Input& input, std::string_view separators)
@@ -180,23 +172,23 @@ void CheckStepField(const Input& input, std::string_view separators)
     const FieldSpan& field = result.field;
     CheckSpan(text, field, separators);
     const FieldSpan expectedField = FindField(text, selectionEnd, separators);
-    CHECK(field.start == expectedField.start && field.end == expectedField.end);
-    CHECK(field.position == expectedField.position);
+    FUZZ_CHECK(field.start == expectedField.start && field.end == expectedField.end);
+    FUZZ_CHECK(field.position == expectedField.position);
 
     const FieldLimits limits =
         LimitsForPattern(FindFieldPattern(input.pattern, field.position, separators));
     const int value = StepValue(CurrentFieldValue(text, field), input.up, limits);
-    CHECK(result.replacement == FormatFieldValue(value, limits.width));
-    CHECK(!result.replacement.empty());
+    FUZZ_CHECK(result.replacement == FormatFieldValue(value, limits.width));
+    FUZZ_CHECK(!result.replacement.empty());
     for (char c : result.replacement)
-        CHECK(IsDigit(c));
+        FUZZ_CHECK(IsDigit(c));
 
     const std::string expectedText = std::string(text.substr(0, field.start)) + result.replacement +
                                      std::string(text.substr(field.end));
-    CHECK(result.newText == expectedText);
-    CHECK(result.newSelStart == field.start);
-    CHECK(result.newSelEnd - result.newSelStart == static_cast<int>(result.replacement.size()));
-    CHECK(0 <= result.newSelStart && result.newSelEnd <= static_cast<int>(result.newText.size()));
+    FUZZ_CHECK(result.newText == expectedText);
+    FUZZ_CHECK(result.newSelStart == field.start);
+    FUZZ_CHECK(result.newSelEnd - result.newSelStart == static_cast<int>(result.replacement.size()));
+    FUZZ_CHECK(0 <= result.newSelStart && result.newSelEnd <= static_cast<int>(result.newText.size()));
 }
 
 } // namespace
@@ -221,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckStep(value, input.up, limits);
         }
     }
-    CHECK(FindFieldPattern(input.pattern, FieldPosition::Only, separators) ==
+    FUZZ_CHECK(FindFieldPattern(input.pattern, FieldPosition::Only, separators) ==
           FindFieldPattern(input.pattern, FieldPosition::Last, separators));
 
     CheckFormat(input.selStart);

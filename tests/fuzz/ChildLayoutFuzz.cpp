@@ -1,0 +1,67 @@
+// libFuzzer target for the children's places, against the rule: the edit
+// child spans the face (classic: up to the button, a square as high as the
+// control at its right end; themed before Vista: from x 1 to the 16-pixel
+// button; Vista: the picker's content rectangle less its own button, or the
+// whole face without one), one text line high, moved down by (cy - h - 1) / 2
+// truncated toward zero; and a centred image, each half truncated on its own.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "ChildLayout.h"
+#include "FuzzInput.h"
+
+namespace {
+
+constexpr int kLimit = 1 << 20;
+
+// Division truncating toward zero, spelled out.
+int HalfTowardZero(int value)
+{
+    const int half = (value < 0 ? -value : value) / 2;
+    return value < 0 ? -half : half;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput in(data, size);
+    const auto look = static_cast<ControlLook>(in.Byte() % 3);
+    const int cx = in.Within(kLimit);
+    const int cy = in.Within(kLimit);
+    const int textHeight = in.Within(kLimit);
+    std::optional<PickerFace> face;
+    if (in.Byte() & 1)
+        face = PickerFace{{in.Within(kLimit), in.Within(kLimit), in.Within(kLimit), in.Within(kLimit)},
+                          in.Within(kLimit)};
+
+    const ChildPlacement placement = PlaceChildren(look, cx, cy, textHeight, face);
+
+    PlainRect edit = {0, 0, cx, cy};
+    PlainRect button = {cx - cy, 0, cx, cy};
+    if (look == ControlLook::Classic) {
+        edit.right = cx - cy;
+    } else if (look == ControlLook::ThemedBeforeVista) {
+        edit = {1, 0, cx - 16, cy};
+        button = {cx - 16, 0, cx, cy};
+    } else if (face) {
+        edit = face->content;
+        edit.right -= face->buttonWidth;
+    }
+    const int offset = HalfTowardZero(cy - textHeight - 1);
+    FUZZ_CHECK(placement.edit.left == edit.left);
+    FUZZ_CHECK(placement.edit.right == edit.right);
+    FUZZ_CHECK(placement.edit.top == edit.top + offset);
+    FUZZ_CHECK(placement.edit.bottom - placement.edit.top == textHeight);
+    FUZZ_CHECK(placement.button == button);
+
+    const PlainRect frame = {in.Within(kLimit), in.Within(kLimit), in.Within(kLimit), in.Within(kLimit)};
+    const int width = in.Within(kLimit);
+    const int height = in.Within(kLimit);
+    const PlainRect image = CenterImage(frame, width, height);
+    FUZZ_CHECK(image.left == HalfTowardZero(frame.left + frame.right) - HalfTowardZero(width));
+    FUZZ_CHECK(image.top == HalfTowardZero(frame.top + frame.bottom) - HalfTowardZero(height));
+    FUZZ_CHECK(image.right - image.left == width && image.bottom - image.top == height);
+    return 0;
+}
