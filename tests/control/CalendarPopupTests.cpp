@@ -34,6 +34,7 @@
 #include "Screenshot.h"
 #include "SystemTimes.h"
 #include "Tempicor.h"
+#include "ThreadWindows.h"
 #include "TempicorButton.h"
 #include "TempicorCalendarWnd.h"
 #include "TempicorEditCtrl.h"
@@ -203,26 +204,6 @@ void PressMouseAt(POINT ptScreen, DWORD downFlag, DWORD upFlag)
     PumpUntilIdle();
 }
 
-// Top-level windows of this thread and all their descendants.
-int CountThreadWindows()
-{
-    int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM lParam) WINAPI -> BOOL {
-            ++*reinterpret_cast<int*>(lParam);
-            EnumChildWindows(
-                hWnd,
-                [](HWND, LPARAM lCount) WINAPI -> BOOL {
-                    ++*reinterpret_cast<int*>(lCount);
-                    return TRUE;
-                },
-                lParam);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
 
 // A top-level window of another thread: activating it deactivates this
 // program, as switching to another application does.
