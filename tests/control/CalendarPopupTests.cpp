@@ -608,15 +608,7 @@ TEST_F(CalendarPopup, DestroyingTheControlWithTheYearEditorOpenRaisesNoFault)
     EXPECT_FALSE(IsWindow(hPopup));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ClosingWithTheYearEditorOpen, testing::ValuesIn(kClosingWays),
-                         [](const testing::TestParamInfo<ClosingWay>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p) {
-                                 if (isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingWithTheYearEditorOpen, testing::ValuesIn(kClosingWays), NameOfCase());
 
 TEST_F(CalendarPopup, APickLeavesTheObjectsItDeletesAlone)
 {

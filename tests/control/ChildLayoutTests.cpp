@@ -106,8 +106,8 @@ TEST_P(Line, FollowsTheFontAndTheResolution)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, Line, testing::ValuesIn(kLines),
-                         [](const testing::TestParamInfo<LineCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<LineCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 struct CenterCase {

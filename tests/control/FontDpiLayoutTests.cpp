@@ -19,6 +19,7 @@
 
 #include "FontDialog.h"
 #include "GdiCheck.h"
+#include "ParamNames.h"
 #include "PickerButtonStandIn.h"
 #include "Probes.h"
 #include "Pump.h"
@@ -274,8 +275,7 @@ TEST_P(FontLayout, Screenshot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, FontLayout, testing::ValuesIn(kFonts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, FontLayout, testing::ValuesIn(kFonts), NameOfCase());
 
 // One control of the first own drop-down look of this program, in a dialog
 // with a font of nPoints.
@@ -442,7 +442,6 @@ TEST_P(LayoutPasses, OnlyForARealChange)
     DeleteObject(hCopy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, LayoutPasses, testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, LayoutPasses, testing::ValuesIn(kChanges), NameOfCase());
 
 } // namespace
