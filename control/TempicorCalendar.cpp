@@ -100,7 +100,7 @@ BOOL CTempicor::OpenCalendar()
         popup.ShowWindow(SW_SHOWNA);
     }
 
-    CTempicorMonthCalCtrl* pMonthCal = popup.m_pMonthCal;
+    CTempicorMonthCalCtrl* pMonthCal = popup.GetMonthCal();
     const bool bHasMonthCal = pMonthCal != nullptr && pMonthCal->m_hWnd != nullptr;
     if (bHasMonthCal)
         pMonthCal->SetRange(m_pMinDate, m_pMaxDate);

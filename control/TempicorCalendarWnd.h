@@ -12,13 +12,16 @@ public:
     ~CTempicorMonthCalCtrl() override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    // A button-down message that, the next time it arrives, bypasses the
-    // capture rules; 0 = none.
-    UINT m_nSkipMsg = 0;
+    // Read access for tests; only WindowProc changes it.
+    UINT GetSkipMsg() const { return m_nSkipMsg; }
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    // A button-down message that, the next time it arrives, bypasses the
+    // capture rules; 0 = none.
+    UINT m_nSkipMsg = 0;
 };
 
 class CTempicor::CTempicorCalendarWnd : public CWnd {
@@ -34,14 +37,18 @@ public:
     // Puts the popup back in front of every window on the display, without
     // activating it.
     void BringToFront();
-
-    CTempicorMonthCalCtrl* m_pMonthCal = nullptr;
-    CTempicor* m_pCtrl;
-    DWORD m_dwMonthCalStyle;
+    // The popup's month calendar, made and freed by the popup; null before
+    // its WM_CREATE.
+    CTempicorMonthCalCtrl* GetMonthCal() const { return m_pMonthCal; }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnActivateApp(BOOL bActive, DWORD dwThreadID);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CTempicorMonthCalCtrl* m_pMonthCal = nullptr;
+    CTempicor* m_pCtrl;
+    DWORD m_dwMonthCalStyle;
 };

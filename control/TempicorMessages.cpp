@@ -23,9 +23,9 @@ bool IsColorIndex(WPARAM wIndex)
 
 HWND CTempicor::GetPopupMonthCal() const
 {
-    if (m_pCalendar == nullptr || m_pCalendar->m_pMonthCal == nullptr)
+    if (m_pCalendar == nullptr || m_pCalendar->GetMonthCal() == nullptr)
         return nullptr;
-    return m_pCalendar->m_pMonthCal->m_hWnd;
+    return m_pCalendar->GetMonthCal()->m_hWnd;
 }
 
 LRESULT CTempicor::OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam)

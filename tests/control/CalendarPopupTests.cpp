@@ -276,9 +276,9 @@ public:
     HWND Popup() const { return control.GetCalendarWnd() != nullptr ? control.GetCalendarWnd()->m_hWnd : nullptr; }
     HWND MonthCal() const
     {
-        if (control.GetCalendarWnd() == nullptr || control.GetCalendarWnd()->m_pMonthCal == nullptr)
+        if (control.GetCalendarWnd() == nullptr || control.GetCalendarWnd()->GetMonthCal() == nullptr)
             return nullptr;
-        return control.GetCalendarWnd()->m_pMonthCal->m_hWnd;
+        return control.GetCalendarWnd()->GetMonthCal()->m_hWnd;
     }
     std::string Text() const { return TextOf(Edit()); }
     std::vector<std::string> Heard() const { return DropDownTraffic(parent.log, control.m_hWnd); }
@@ -1074,7 +1074,7 @@ TEST_F(CalendarPopup, APressThatEndsTheCalendarsMenuIsNoOutsidePress)
     QueueMouse(ptOutside, {MOUSEEVENTF_LEFTUP});
     PumpUntilIdle();
     ASSERT_NE(Popup(), nullptr);
-    EXPECT_EQ(control.GetCalendarWnd()->m_pMonthCal->m_nSkipMsg, 0u);
+    EXPECT_EQ(control.GetCalendarWnd()->GetMonthCal()->GetSkipMsg(), 0u);
     EXPECT_EQ(GetCapture(), MonthCal());
 
     // The next press follows the rules again.
@@ -1087,7 +1087,7 @@ TEST_F(CalendarPopup, APressThatEndsTheCalendarsMenuIsNoOutsidePress)
     QueueMouse(ptInside, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
     PressKey(VK_ESCAPE);
     ASSERT_NE(Popup(), nullptr) << "Escape went to the menu";
-    EXPECT_EQ(control.GetCalendarWnd()->m_pMonthCal->m_nSkipMsg, 0u);
+    EXPECT_EQ(control.GetCalendarWnd()->GetMonthCal()->GetSkipMsg(), 0u);
     EXPECT_EQ(GetCapture(), MonthCal());
     ClickAt(parent.m_hWnd, 300, 250);
     EXPECT_EQ(Popup(), nullptr);
@@ -1103,7 +1103,7 @@ TEST_F(CalendarPopup, TheMiddleButtonHeldAsAMenuClosesIsSkippedToo)
     ReleaseCapture(); // a menu had it
     SendMessageA(MonthCal(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     EXPECT_EQ(GetCapture(), MonthCal());
-    EXPECT_EQ(control.GetCalendarWnd()->m_pMonthCal->m_nSkipMsg, static_cast<UINT>(WM_MBUTTONDOWN));
+    EXPECT_EQ(control.GetCalendarWnd()->GetMonthCal()->GetSkipMsg(), static_cast<UINT>(WM_MBUTTONDOWN));
     QueueMouse(ptOutside, {MOUSEEVENTF_MIDDLEUP});
     PumpUntilIdle();
     ASSERT_NE(Popup(), nullptr);

@@ -84,7 +84,7 @@ protected:
 // colour: the popup is in front of the dialog, not hidden behind it.
 bool PopupIsOnTheScreen(const CTempicor& control)
 {
-    const HWND hMonthCal = control.GetCalendarWnd()->m_pMonthCal->m_hWnd;
+    const HWND hMonthCal = control.GetCalendarWnd()->GetMonthCal()->m_hWnd;
     MCHITTESTINFO ht = {};
     ht.cbSize = sizeof ht;
     for (ht.pt = {2, 2}; ht.pt.x < 40; ++ht.pt.x) {
