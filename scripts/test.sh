@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native build (host compiler,
 # sanitizers) and the 32-bit and 64-bit cross builds (Windows .exe files run
-# under Wine on virtual displays). Extra arguments go to ctest,
-# e.g. scripts/test.sh -R string_tests
+# under Wine on virtual displays), and the 32-bit programs once more with
+# clang (scripts/clang-build.sh), for its warnings only. Extra arguments go
+# to ctest, e.g. scripts/test.sh -R string_tests
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -17,13 +18,15 @@ win64=$root/build/win64
 
 cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Debug -DTEMPICOR_SANITIZE=ON
 cmake --build "$native" -j"$jobs"
-cmake -S . -B "$win32" -DCMAKE_BUILD_TYPE=Debug \
+# A warning in a cross build fails it, as one in the clang build does.
+cmake -S . -B "$win32" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" \
   -DTEMPICOR_NATIVE_BUILD_DIR="$native"
 cmake --build "$win32" -j"$jobs"
-cmake -S . -B "$win64" -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B "$win64" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake"
 cmake --build "$win64" -j"$jobs"
+scripts/clang-build.sh
 
 # Runs the tests of one cross build (the 32-bit one's include the native
 # build's) on a display, Wine prefix and Wine server of its own, so that
