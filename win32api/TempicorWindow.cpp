@@ -1,5 +1,6 @@
 #include "TempicorWindow.h"
 
+#include "ParentReflection.h"
 #include "TempicorWin32.h"
 #include "ThreadHook.h"
 
@@ -33,12 +34,24 @@ CTempicorWindow::~CTempicorWindow()
     DetachThreadHook();
 }
 
+void CTempicorWindow::GiveToWindow()
+{
+    m_bOwnedByWindow = TRUE;
+    // The picker class sends its notifications to the parent it was made with.
+    const HWND hWndParent = ::GetParent(m_hWnd);
+    if (hWndParent != nullptr && StartParentReflection(this, hWndParent))
+        m_hWndReflectingParent = hWndParent;
+}
+
 void CTempicorWindow::PostNcDestroy()
 {
     // Also the template window that a take-over replaces goes this way: the
     // object lives on in the new window and is not the window's yet.
-    if (m_bOwnedByWindow)
-        DeleteWhenIdle(this);
+    if (!m_bOwnedByWindow)
+        return;
+    if (m_hWndReflectingParent != nullptr)
+        StopParentReflection(this, m_hWndReflectingParent);
+    DeleteWhenIdle(this);
 }
 
 LRESULT CTempicorWindow::OnRecreate(WPARAM wParam, LPARAM lParam)

@@ -10,9 +10,10 @@ public:
     CTempicorWindow();
     ~CTempicorWindow() override;
 
-    // From now on the window owns the object. Until then a failed creation
-    // or take-over leaves the object to its maker.
-    void GiveToWindow() { m_bOwnedByWindow = TRUE; }
+    // From now on the window owns the object, and its parent offers it the
+    // notifications it sends. Until then a failed creation or take-over
+    // leaves the object to its maker.
+    void GiveToWindow();
 
 protected:
     void PostNcDestroy() override;
@@ -28,4 +29,6 @@ protected:
 
 private:
     BOOL m_bOwnedByWindow = FALSE;
+    // The parent whose notifications from this control come back to it first.
+    HWND m_hWndReflectingParent = nullptr;
 };

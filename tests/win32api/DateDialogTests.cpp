@@ -259,8 +259,12 @@ TEST(DateDialog, TabLeavesAndEntersTheControlInTheDialogsOrder)
     EXPECT_EQ(GetFocus(), hCheck);
     EXPECT_TRUE(host.FromControl().Matches(
         {host.Notify(NM_KILLFOCUS), host.Command(EN_KILLFOCUS)}));
+    host.log.Clear();
     PressKey(VK_TAB, VK_SHIFT);
     EXPECT_EQ(GetFocus(), host.Edit());
+    // Into the control and on to its edit child: no NM_KILLFOCUS, as a
+    // dialog of the class library hears it.
+    EXPECT_TRUE(host.FromControl().Matches({host.Notify(NM_SETFOCUS), host.Command(EN_SETFOCUS)}));
 }
 
 TEST(DateDialog, TheReadOnlyBoxStopsTypingButNotTheDropDown)
