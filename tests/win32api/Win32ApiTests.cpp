@@ -86,6 +86,25 @@ struct Win32Api : testing::Test {
     RecordingParent parent;
 };
 
+// Bytes in use in the process's heaps, where the DLL's objects live; Wine
+// keeps the window structures elsewhere.
+long long HeapBytesInUse()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    long long total = 0;
+    for (HANDLE heap : heaps) {
+        PROCESS_HEAP_ENTRY entry = {};
+        HeapLock(heap);
+        while (HeapWalk(heap, &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                total += static_cast<long long>(entry.cbData);
+        }
+        HeapUnlock(heap);
+    }
+    return total;
+}
+
 void ExpectFailure(HWND hResult, DWORD dwWantError)
 {
     const DWORD dwError = GetLastError();
@@ -200,6 +219,55 @@ TEST_F(Win32Api, CreateRefusesBadArguments)
         ExpectFailure(TempicorCreate(WS_VISIBLE, c.pRect, c.hWndParent, kId), c.dwWantError);
     }
     EXPECT_EQ(GetWindow(parent.m_hWnd, GW_CHILD), nullptr) << "no window was left behind";
+}
+
+TEST_F(Win32Api, TheControlsObjectGoesWithItsWindowWhicheverWayItCame)
+{
+    struct Case {
+        const char* name;
+        bool bTakeOver;
+        DWORD dwPickerStyle;
+        bool bDestroyedWhileReporting;
+    };
+    const Case cases[] = {
+        {"made by TempicorCreate", false, 0, false},
+        {"a picker taken over, handle kept", true, 0, false},
+        {"a picker taken over, window replaced", true, DTS_SHOWNONE, false},
+        {"destroyed by its parent inside DTN_DATETIMECHANGE", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        parent.onNotify = [&c](NMHDR* pHdr, LRESULT*) {
+            if (c.bDestroyedWhileReporting && pHdr->code == static_cast<UINT>(DTN_DATETIMECHANGE))
+                DestroyWindow(pHdr->hwndFrom);
+            return FALSE;
+        };
+        auto make = [&] {
+            return c.bTakeOver ? TempicorTakeOver(MakePicker(parent.m_hWnd, c.dwPickerStyle)) : Create();
+        };
+        auto end = [&](HWND hControl) {
+            if (c.bDestroyedWhileReporting)
+                SendMessageA(GetDlgItem(hControl, CTempicor::kEditId), WM_CHAR, '1', 1);
+            else
+                DestroyWindow(hControl);
+            EXPECT_FALSE(IsWindow(hControl));
+            // An object whose window went inside its own handlers goes with
+            // the next message the loop takes.
+            PostMessageA(parent.m_hWnd, WM_NULL, 0, 0);
+            PumpUntilIdle();
+            parent.log.Clear();
+        };
+        end(make()); // what the library and the platform allocate once
+
+        // Each object left behind would hold more than a CTempicor's bytes.
+        const long long start = HeapBytesInUse();
+        constexpr int kCycles = 10;
+        for (int i = 0; i < kCycles; ++i)
+            end(make());
+        const long long growth = HeapBytesInUse() - start;
+        EXPECT_LT(growth, static_cast<long long>(sizeof(CTempicor)))
+            << kCycles << " controls made and gone left " << growth << " bytes behind";
+    }
 }
 
 // ---------------------------------------------------------------------------
