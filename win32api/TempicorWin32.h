@@ -74,8 +74,8 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
  * FALSE, changing nothing, when lParam is NULL. */
 #define TPCM_SETVALIDCHARS (TPCM_FIRST + 2)
 
-/* wParam: TRUE for read-only mode (no typing; F4 and the calendar still
- * change the date), FALSE to end it; lParam 0. Returns TRUE. */
+/* wParam: TRUE for read-only mode (no typing; Up, Down, F4 and the
+ * calendar still change the date), FALSE to end it; lParam 0. Returns TRUE. */
 #define TPCM_SETREADONLY (TPCM_FIRST + 3)
 
 /* wParam: MAKEWPARAM(normal bitmap id, disabled bitmap id); 0 for the
