@@ -86,8 +86,9 @@ protected:
     LRESULT CompleteTemplateWindow();
     // Replaces the template window by a new one of the control's own.
     LRESULT RecreateWindow();
-    // The children and the settings kept for them; -1 when a child fails.
-    int CreateChildren(DWORD dwStyle);
+    // The children, made in their places for hFont, the font they are to
+    // get, and the settings kept for them; -1 when a child fails.
+    int CreateChildren(DWORD dwStyle, HFONT hFont);
     void OnDestroy();
     bool DispatchPendingRecreate();
     void DropPendingRecreate();
@@ -147,8 +148,9 @@ protected:
     // The look the probes give right now; a new window takes it.
     static ControlLook LookFromProbes();
     HFONT ParentFont() const;
-    // The font a new control starts with, sent once.
-    void ApplyStartFont(HFONT hFont);
+    // The font a new control starts with, sent once; hHeld is the font its
+    // window holds now.
+    void ApplyStartFont(HFONT hFont, HFONT hHeld);
     // The edit child takes hFont, the button its own "Marlett".
     void GiveChildrenFont(HFONT hFont, BOOL bRedraw);
     // The focus that reached the control goes on to a child.
@@ -161,6 +163,9 @@ protected:
     // Places the children for a client area of cx by cy, unless nothing
     // they depend on changed since they were last placed.
     void LayoutChildren(int cx, int cy);
+    // The places for a client area of cx by cy, taken as the last ones;
+    // none when they are the last ones already.
+    std::optional<ChildPlacement> NewPlacement(int cx, int cy);
     // Own drop-down mode: the client area outside the children shows the
     // picker's background only, never its own face.
     void PaintBackground();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Gdi.h"
+#include "PlainRectConversion.h"
 #include "Probes.h"
 #include "TempicorButton.h"
 #include "TempicorCalendarWnd.h"
@@ -136,16 +137,16 @@ LRESULT CTempicor::CompleteTemplateWindow()
     if (held.wYear != now.wYear || held.wMonth != now.wMonth || held.wDay != now.wDay)
         DefWindowProc(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&now));
 
-    if (CreateChildren(GetStyle()) == -1)
+    const HFONT hHeld = GetFont();
+    const HFONT hFont = hHeld != nullptr ? hHeld : ParentFont();
+    if (CreateChildren(GetStyle(), hFont) == -1)
         return -1;
-    HFONT hFont = GetFont();
-    if (hFont == nullptr)
-        hFont = ParentFont();
-    ApplyStartFont(hFont);
-    // The platform placed the window before the children existed.
+    ApplyStartFont(hFont, hHeld);
+    // The children were placed for the client area as it was; the settings
+    // given before may have changed it since (a bitmap's border).
     RECT client;
     GetClientRect(&client);
-    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    LayoutChildren(client.right, client.bottom);
     if (bHadFocus)
         PassFocusToChild();
     return 0;
@@ -219,18 +220,19 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     lpCreateStruct->style = styleWithoutFormat;
 
-    if (CreateChildren(dwStyle) == -1)
+    // A window without a parent keeps the picker's own font.
+    const bool bParentFont = !m_bStartFontGiven && GetParent() != nullptr;
+    const HFONT hFont = m_bStartFontGiven ? m_hStartFont : bParentFont ? ParentFont() : GetFont();
+    if (CreateChildren(dwStyle, hFont) == -1)
         return -1;
-    if (m_bStartFontGiven)
-        ApplyStartFont(m_hStartFont);
-    else if (GetParent() != nullptr)
-        ApplyStartFont(ParentFont());
+    if (m_bStartFontGiven || bParentFont)
+        ApplyStartFont(hFont, GetFont());
     else if (m_pButton != nullptr)
         GiveButtonArrowFont(TRUE);
     return 0;
 }
 
-int CTempicor::CreateChildren(DWORD dwStyle)
+int CTempicor::CreateChildren(DWORD dwStyle, HFONT hFont)
 {
     m_bReadOnlyStyle = (dwStyle & kReadOnlyStyle) != 0;
     if (dwStyle & DTS_RIGHTALIGN)
@@ -248,19 +250,33 @@ int CTempicor::CreateChildren(DWORD dwStyle)
     if (m_look != ControlLook::ThemedVista)
         m_pButton = new CTempicorButton;
 
+    // Made where the font they get puts them, a child is not moved (and
+    // painted again) right after; a control of no size places them later.
+    MeasureLine(hFont);
+    RECT client = {};
+    GetClientRect(&client);
+    RECT editRect = {};
+    RECT buttonRect = {};
+    if (client.right != 0 && client.bottom != 0) {
+        const std::optional<ChildPlacement> placement = NewPlacement(client.right, client.bottom);
+        if (placement) {
+            editRect = ToRect(placement->edit);
+            buttonRect = ToRect(placement->button);
+        }
+    }
+
     // The children are always visible: they show and hide with the control,
     // and nothing would show them if a control created hidden is shown later.
-    const RECT empty = {};
     const DWORD editStyle = (dwStyle & (WS_DISABLED | ES_NOHIDESEL | ES_OEMCONVERT | ES_READONLY |
                                         ES_WANTRETURN | ES_NUMBER)) |
                             WS_VISIBLE | WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL;
-    if (!m_pEdit->Create(editStyle, empty, this, kEditId))
+    if (!m_pEdit->Create(editStyle, editRect, this, kEditId))
         return -1;
     if (m_pButton != nullptr) {
         const DWORD buttonStyle = (dwStyle & WS_DISABLED) | WS_VISIBLE | WS_CHILD |
                                   WS_CLIPSIBLINGS |
                                   (m_look == ControlLook::Classic ? BS_PUSHBUTTON : BS_OWNERDRAW);
-        if (!m_pButton->Create("6", buttonStyle, empty, this, kButtonId))
+        if (!m_pButton->Create("6", buttonStyle, buttonRect, this, kButtonId))
             return -1;
     }
 
@@ -287,11 +303,11 @@ HFONT CTempicor::ParentFont() const
                : nullptr;
 }
 
-void CTempicor::ApplyStartFont(HFONT hFont)
+void CTempicor::ApplyStartFont(HFONT hFont, HFONT hHeld)
 {
     // A window that holds the font already (the dialog gave it to the
     // template window) needs it only for its children.
-    if (hFont != nullptr && hFont == GetFont())
+    if (hFont != nullptr && hFont == hHeld)
         GiveChildrenFont(hFont, TRUE);
     else
         SetFont(hFont, TRUE);

@@ -92,6 +92,17 @@ void CTempicor::LayoutChildren(int cx, int cy)
     // Zero width or height: the children keep their last places.
     if (cx == 0 || cy == 0 || (!HasWindow(m_pEdit) && !HasWindow(m_pButton)))
         return;
+    const std::optional<ChildPlacement> placement = NewPlacement(cx, cy);
+    if (!placement)
+        return;
+    if (HasWindow(m_pEdit))
+        m_pEdit->MoveWindow(ToRect(placement->edit), TRUE);
+    if (HasWindow(m_pButton))
+        m_pButton->MoveWindow(ToRect(placement->button), TRUE);
+}
+
+std::optional<ChildPlacement> CTempicor::NewPlacement(int cx, int cy)
+{
     if (!m_bLineMeasured)
         MeasureLine(GetFont());
 
@@ -104,18 +115,13 @@ void CTempicor::LayoutChildren(int cx, int cy)
     const int editHeight = m_line.height + (HasBitmapBorder() ? 2 * kEditInset : 0);
     const LayoutInputs inputs = {look, cx, cy, editHeight, m_line.buttonWidth};
     if (m_lastLayout == inputs)
-        return;
+        return std::nullopt;
     m_lastLayout = inputs;
 
     std::optional<PickerFace> pickerFace;
     if (inputs.look == ControlLook::ThemedVista)
         pickerFace = QueryPickerFace(*this, cx, cy);
-    const ChildPlacement placement =
-        PlaceChildren(inputs.look, cx, cy, editHeight, m_line.buttonWidth, pickerFace);
-    if (HasWindow(m_pEdit))
-        m_pEdit->MoveWindow(ToRect(placement.edit), TRUE);
-    if (HasWindow(m_pButton))
-        m_pButton->MoveWindow(ToRect(placement.button), TRUE);
+    return PlaceChildren(inputs.look, cx, cy, editHeight, m_line.buttonWidth, pickerFace);
 }
 
 bool CTempicor::HasBitmapBorder() const
