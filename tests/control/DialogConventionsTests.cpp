@@ -1,9 +1,10 @@
 // What a dialog and its users expect of a standard control, through the
 // labelled test dialog and real input, side by side with the dialog's
-// plain edit: the Alt keys of the dialog work from the control as from any
-// edit, and the control's children have names for screen readers (the
-// edit child its label's, the button one of its own). Built twice: in the
-// platform's classic look, and themed before Vista (Windows XP reported).
+// plain edit and button: the Alt keys of the dialog work from the control
+// as from any edit or button, and the control's children have names for
+// screen readers (the edit child its label's, the button one of its own).
+// Built twice: in the platform's classic look, and themed before Vista
+// (Windows XP reported).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -226,8 +227,8 @@ struct AltKeyCase {
     const char* name;
     WORD vk; // pressed with Alt held; VK_MENU alone for Alt by itself
     int nEscapes; // that leave the menu the keys open
-    // What the dialog does, the same whether the key comes in the plain
-    // edit or in the control's edit child.
+    // What the dialog does, the same whether the key comes in a plain
+    // edit or button of the dialog or in the control's child of that kind.
     std::vector<std::string> heard;
     bool bDropsDown; // in the control: the calendar opens
 };
@@ -252,9 +253,28 @@ struct KeyOutcome {
     bool bDroppedDown = false;
 };
 
+// Where the keyboard is when the key comes: in one of the control's
+// children, or in the dialog's plain control of the same kind.
+enum class At { EditChild, PlainEdit, DropDownButton, PlainButton };
+
+HWND WindowAt(const DialogHostedControl& host, At at)
+{
+    switch (at) {
+    case At::EditChild:
+        return host.Edit();
+    case At::PlainEdit:
+        return host.OtherEdit();
+    case At::DropDownButton:
+        return ::GetDlgItem(host.control.m_hWnd, CTempicor::kButtonId);
+    case At::PlainButton:
+        return host.dialog.GetDlgItem(IDOK);
+    }
+    return nullptr;
+}
+
 // A fresh labelled dialog (Alt+F4 and Cancel end one), the key pressed
-// with Alt in the control's edit child or in the plain edit.
-KeyOutcome PressAltKeyInNewDialog(const AltKeyCase& c, bool bInControl)
+// with Alt where the focus is put.
+KeyOutcome PressAltKeyInNewDialog(const AltKeyCase& c, At at)
 {
     DialogHostedControl host(IDD_TEST_LABELLED_DIALOG);
     KeyOutcome outcome;
@@ -262,7 +282,7 @@ KeyOutcome PressAltKeyInNewDialog(const AltKeyCase& c, bool bInControl)
     if (host.control.m_hWnd == nullptr)
         return outcome;
     host.control.SetWindowText("3/14/2027");
-    const HWND hWndFocus = bInControl ? host.Edit() : host.OtherEdit();
+    const HWND hWndFocus = WindowAt(host, at);
     ::SetFocus(hWndFocus);
     PumpUntilIdle();
     EXPECT_EQ(GetFocus(), hWndFocus);
@@ -284,15 +304,28 @@ KeyOutcome PressAltKeyInNewDialog(const AltKeyCase& c, bool bInControl)
 
 class AltKeys : public testing::TestWithParam<AltKeyCase> {};
 
-TEST_P(AltKeys, DoInTheControlWhatTheyDoInAPlainEdit)
+// In the edit child, and on the drop-down button (which has the focus in
+// read-only mode, or after a tab), as in the dialog's plain edit and button.
+TEST_P(AltKeys, DoInTheControlWhatTheyDoInPlainControls)
 {
     const AltKeyCase& c = GetParam();
-    const KeyOutcome inPlainEdit = PressAltKeyInNewDialog(c, false);
-    const KeyOutcome inControl = PressAltKeyInNewDialog(c, true);
-    EXPECT_EQ(inPlainEdit.heard, c.heard) << "the plain edit";
-    EXPECT_EQ(inControl.heard, inPlainEdit.heard) << "the control's edit child";
-    EXPECT_FALSE(inPlainEdit.bDroppedDown);
-    EXPECT_EQ(inControl.bDroppedDown, c.bDropsDown);
+    const struct {
+        const char* name;
+        At plain;
+        At child;
+    } places[] = {
+        {"edit", At::PlainEdit, At::EditChild},
+        {"button", At::PlainButton, At::DropDownButton},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        const KeyOutcome inPlain = PressAltKeyInNewDialog(c, place.plain);
+        const KeyOutcome inControl = PressAltKeyInNewDialog(c, place.child);
+        EXPECT_EQ(inPlain.heard, c.heard) << "the dialog's plain control";
+        EXPECT_EQ(inControl.heard, inPlain.heard) << "the control's child";
+        EXPECT_FALSE(inPlain.bDroppedDown);
+        EXPECT_EQ(inControl.bDroppedDown, c.bDropsDown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AltKeys, testing::ValuesIn(kAltKeyCases), NameOfCase());
@@ -477,6 +510,20 @@ TEST_F(DialogConventions, TheButtonSaysItOpensTheCalendar)
     EXPECT_EQ(button.hrName, S_OK);
     EXPECT_EQ(button.name, L"Open calendar");
     EXPECT_EQ(AskAbout(Item(IDCANCEL)).name, L"Cancel") << "a plain button by its caption";
+}
+
+// A screen reader that holds an object asks for its window (to follow
+// the focus, or to read the window's class).
+TEST_F(DialogConventions, TheNamedObjectsLeadBackToTheirWindows)
+{
+    for (const HWND hWnd : {Edit(), Button()}) {
+        IAccessible* pAcc = AccessibleOf(hWnd);
+        ASSERT_NE(pAcc, nullptr);
+        HWND hWndFound = nullptr;
+        EXPECT_EQ(WindowFromAccessibleObject(pAcc, &hWndFound), S_OK);
+        EXPECT_EQ(hWndFound, hWnd);
+        pAcc->Release();
+    }
 }
 
 TEST_F(DialogConventions, AskingAgainAndAgainLeavesNothingBehind)
