@@ -19,9 +19,11 @@ int Scale(int a, int b, int c)
 
 TextLine MeasureTextLine(int fontHeight, int defaultHeight, int dpi)
 {
-    // A device context that measured nothing still gives a line.
-    const int floor = Scale(defaultHeight > 0 ? defaultHeight : kReferenceLine,
-                            dpi > 0 ? dpi : kReferenceDpi, kReferenceDpi);
+    // The 96-dpi line grown to the resolution, and at least the device
+    // context's own text, which some systems already choose for the
+    // resolution (scaling that again would grow it twice).
+    const int scaledLine = Scale(kReferenceLine, dpi > 0 ? dpi : kReferenceDpi, kReferenceDpi);
+    const int floor = defaultHeight > scaledLine ? defaultHeight : scaledLine;
     const int height = fontHeight > floor ? fontHeight : floor;
     return {height, Scale(kReferenceButtonWidth, height, kReferenceLine),
             Scale(kReferenceArrow, height, kReferenceLine)};

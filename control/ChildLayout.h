@@ -30,8 +30,8 @@ struct TextLine {
 
 // The line for text fontHeight pixels high at dpi dots per inch.
 // defaultHeight is the text of the device context's own font, which the
-// edit child always had at least at 96 dpi; it grows with the resolution,
-// so a small font keeps the proportions it had there.
+// edit child always had at least. A small font gets the 16-pixel line of
+// 96 dpi grown to the resolution, so it keeps the proportions it had there.
 TextLine MeasureTextLine(int fontHeight, int defaultHeight, int dpi);
 
 // Placement for a control of cx by cy pixels whose edit child is

@@ -77,7 +77,8 @@ struct LineCase {
     TextLine line;
 };
 
-// defaultHeight 16 is the device context's own font here, at any dpi.
+// defaultHeight 16 is the device context's own font under Wine, at any
+// dpi; other systems choose a larger one for a higher resolution.
 const LineCase kLines[] = {
     // Today's line, button and 10-point arrow for every font up to 16 pixels.
     {"SmallFontKeepsTheDefaultLine", 13, 16, 96, {16, 16, 13}},
@@ -89,6 +90,12 @@ const LineCase kLines[] = {
     {"LargeFontAtHighDpi", 34, 16, 144, {34, 34, 28}},
     // 16 * 120 / 96 = 20; the arrow's 13 * 20 / 16 = 16.25 rounds down.
     {"InBetweenDpiRounds", 13, 16, 120, {20, 20, 16}},
+    // A default font already chosen for the resolution is not grown again.
+    {"DefaultFontOfTheResolutionIsNotScaledTwice", 13, 20, 120, {20, 20, 16}},
+    {"DefaultFontOfTheResolutionAtHighDpi", 19, 24, 144, {24, 24, 20}},
+    // A default font taller than the scaled line still fits the edit child.
+    {"TallDefaultFontIsKept", 13, 18, 96, {18, 18, 15}},
+    {"NothingMeasuredAtHighDpi", 0, 0, 144, {24, 24, 20}},
     // A failing device context measures nothing: still a line of 16 at 96 dpi.
     {"NothingMeasuredStillGivesALine", 0, 0, 96, {16, 16, 13}},
     {"NoResolutionCountsAs96", 13, 16, 0, {16, 16, 13}},

@@ -4,7 +4,7 @@
 // as the text line; Vista: the picker's content rectangle less its own button,
 // or the whole face without one), one text line high, moved down by
 // (cy - h - 1) / 2 truncated toward zero; the line never lower than the
-// default text at the resolution; and a centred image, each half truncated on
+// 96-dpi line at the resolution nor the default text; and a centred image, each half truncated on
 // its own.
 #include <cstddef>
 #include <cstdint>
@@ -66,13 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(placement.edit.bottom - placement.edit.top == textHeight);
     FUZZ_CHECK(placement.button == button);
 
-    // A line is never lower than the device context's default text scaled
-    // to the resolution, and the button and arrow grow with it.
+    // A line is never lower than the 16-pixel line scaled to the
+    // resolution, nor than the device context's default text, and the
+    // button and arrow grow with it.
     const int fontHeight = in.Within(kLimit);
     const int defaultHeight = in.Within(kScreenLimit);
     const int dpi = in.Within(kScreenLimit);
     const TextLine line = MeasureTextLine(fontHeight, defaultHeight, dpi);
-    const long long floor = ScaleRounded(defaultHeight > 0 ? defaultHeight : 16, dpi > 0 ? dpi : 96, 96);
+    const long long scaledLine = ScaleRounded(16, dpi > 0 ? dpi : 96, 96);
+    const long long floor = defaultHeight > scaledLine ? defaultHeight : scaledLine;
     FUZZ_CHECK(line.height >= fontHeight && line.height >= floor);
     FUZZ_CHECK(line.height == fontHeight || line.height == floor);
     FUZZ_CHECK(line.buttonWidth == line.height && line.arrowHeight == ScaleRounded(13, line.height, 16));
