@@ -90,8 +90,9 @@ total_actions=0 total_faults=0 total_breaks=0 total_leaks=0 heap=0 failed=0
 for (( i = 0; i < jobs; i++ )); do
   read -r wlook wlocale wseed <"$out/worker-$i.what"
   status=$(cat "$out/worker-$i.status" 2>/dev/null || echo missing)
-  tally=$(grep -E '^seed [0-9]+: [0-9]+ faults' "$out/worker-$i.out" 2>/dev/null || true)
-  done_line=$(grep -E '^seed [0-9]+: [0-9]+ actions' "$out/worker-$i.out" 2>/dev/null || true)
+  # The program's lines end in CR LF.
+  tally=$(grep -E '^seed [0-9]+: [0-9]+ faults' "$out/worker-$i.out" 2>/dev/null | tr -d '\r' || true)
+  done_line=$(grep -E '^seed [0-9]+: [0-9]+ actions' "$out/worker-$i.out" 2>/dev/null | tr -d '\r' || true)
   read -r n _ <<<"$(sed -E 's/^seed [0-9]+: ([0-9]+) actions.*/\1/' <<<"$done_line") x"
   read -r wf wb wl <<<"$(sed -E 's/^seed [0-9]+: ([0-9]+) faults, ([0-9]+) invariant breaks, ([0-9]+) leaks/\1 \2 \3/' <<<"$tally")"
   h=0

@@ -21,7 +21,29 @@ constexpr DWORD kHangSeconds = 30;
 struct Watch {
     volatile LONG step = 0;
     const Soak* pSoak = nullptr;
+    DWORD dwThread = 0;
 };
+
+// The focus window of the soak's thread and its ancestors, each with its
+// class and whether it shows and takes input: what a hang waits in.
+void PrintFocusChain(DWORD dwThread)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(dwThread, &info))
+        return;
+    std::printf("  focus");
+    for (HWND hWnd = info.hwndFocus; hWnd != nullptr; hWnd = GetAncestor(hWnd, GA_PARENT)) {
+        if (hWnd == GetDesktopWindow())
+            break;
+        char name[64] = "?";
+        GetClassNameA(hWnd, name, sizeof name);
+        const auto style = static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE));
+        std::printf(" <- %s id %d%s%s", name, GetDlgCtrlID(hWnd),
+                    (style & WS_VISIBLE) ? "" : " hidden", (style & WS_DISABLED) ? " disabled" : "");
+    }
+    std::printf("\n");
+}
 
 DWORD WINAPI WatchSteps(LPVOID pParam)
 {
@@ -36,6 +58,7 @@ DWORD WINAPI WatchSteps(LPVOID pParam)
         } else if (GetTickCount() - since > kHangSeconds * 1000) {
             std::printf("hang: action %ld (%s) has not ended after %lu s\n", last + 1,
                         watch.pSoak->CurrentAction().c_str(), kHangSeconds);
+            PrintFocusChain(watch.dwThread);
             std::fflush(stdout);
             ExitProcess(3);
         }
@@ -82,6 +105,7 @@ int main(int argc, char** argv)
         Soak soak(seed);
         Watch watch;
         watch.pSoak = &soak;
+        watch.dwThread = GetCurrentThreadId();
         CloseHandle(CreateThread(nullptr, 0, &WatchSteps, &watch, 0, nullptr));
         const DWORD start = GetTickCount();
         while (actions != 0 ? soak.Tally().actions < actions
