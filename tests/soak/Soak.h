@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -99,6 +100,15 @@ private:
     // for nQuietRounds short waits; breaks on traffic without end.
     void Pump(int nQuietRounds);
     void SendInputs(std::vector<INPUT> inputs);
+    // Keys the platform would answer with a loop that waits for a user.
+    // With no focus (a focused window was disabled) they reach the dialog
+    // as system keys, whose keyboard menu waits. A key the focus window
+    // does not take as a character makes the dialog look for a mnemonic,
+    // walking its visible and enabled windows until it comes back to the
+    // focus window; from inside a hidden or disabled control it never does
+    // (with any button as well). Only a program puts the focus there:
+    // SetFocus on a hidden window, or WS_DISABLED set without EnableWindow.
+    bool KeysWouldWaitForUser() const;
     void PressKeys(WORD vk, WORD modifier = 0);
     void TypeChars(const std::string& text);
     void ClickAtScreen(POINT pt, int nClicks, bool bThenEscape);
@@ -128,8 +138,17 @@ private:
     bool m_bFromTemplate = false;
     DWORD m_dwCreateStyle = 0;
     int m_nWindowsBefore = 0;
-    // Every font and bitmap the control's button was seen to hold.
-    std::set<HGDIOBJ> m_buttonObjects;
+    // Every font and bitmap the control's button was seen to hold, with
+    // what it was: the platform hands a handle out again once its slot has
+    // been reused 254 times, and a handle alive after the control went is
+    // a leak only if it is still that object.
+    struct GdiObjectSeen {
+        DWORD type;
+        std::vector<unsigned char> description; // what GetObject tells
+        friend bool operator==(const GdiObjectSeen&, const GdiObjectSeen&) = default;
+    };
+    static GdiObjectSeen Describe(HGDIOBJ hObject);
+    std::map<HGDIOBJ, GdiObjectSeen> m_buttonObjects;
     // Notifications: open by what the parent heard; the code on which the
     // dialog destroys the control (0 = none); the notification the driver
     // made up itself, which may carry any sender.
@@ -139,6 +158,19 @@ private:
         UINT code = 0;
     } m_destroyOn;
     void DestroyFromHandler();
+    // The picker class goes on using its state after it tells the parent
+    // of a focus change (in WM_SETFOCUS and WM_KILLFOCUS, and in a press
+    // on its face, which takes the focus): a parent that destroys the
+    // control then has it read and write freed memory, as the platform's
+    // own picker does. Such a destruction waits until the picker's handler
+    // has returned.
+    friend LRESULT CALLBACK WatchPickerCalls(int, WPARAM, LPARAM);
+    friend LRESULT CALLBACK WatchPickerReturns(int, WPARAM, LPARAM);
+    void DestroyWhenPickerReturns();
+    int m_nInPickerHandler = 0;
+    bool m_bDestroyDeferred = false;
+    HHOOK m_hCallHook = nullptr;
+    HHOOK m_hReturnHook = nullptr;
     const NMHDR* m_pOwnNotify = nullptr;
     std::string m_strAction;
     long m_nBreaksPrinted = 0;

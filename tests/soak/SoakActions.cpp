@@ -122,6 +122,12 @@ std::string Soak::RandomText()
         text.resize(static_cast<size_t>(length));
         for (char& c : text)
             c = static_cast<char>(Chance(90) ? '0' + Pick(10) : 1 + Pick(255));
+        // Not a lead byte last: the platform converts such a text to
+        // Unicode without its terminator, and its edit reads on past the
+        // end (a fault of the platform's, met by any edit; short texts
+        // end in lone lead bytes above, where the reading stops soon).
+        if (!text.empty() && IsDBCSLeadByte(static_cast<BYTE>(text.back())))
+            text.back() = '0';
         break;
     }
     default:

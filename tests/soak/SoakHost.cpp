@@ -34,7 +34,34 @@ DWORD CreationStyle(std::mt19937_64& rng)
     return style;
 }
 
+Soak* g_pSoak = nullptr;
+
+bool IsPickerFocusMessage(UINT message)
+{
+    return message == WM_SETFOCUS || message == WM_KILLFOCUS;
+}
+
 } // namespace
+
+LRESULT CALLBACK WatchPickerCalls(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && g_pSoak != nullptr && IsPickerFocusMessage(pCall->message) &&
+        pCall->hwnd == g_pSoak->Control())
+        ++g_pSoak->m_nInPickerHandler;
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+LRESULT CALLBACK WatchPickerReturns(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pReturn = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    // The control may be gone by now: the count goes down whatever it was.
+    if (nCode == HC_ACTION && g_pSoak != nullptr && IsPickerFocusMessage(pReturn->message) &&
+        g_pSoak->m_nInPickerHandler > 0 &&
+        (pReturn->hwnd == g_pSoak->Control() || !IsWindow(pReturn->hwnd)))
+        --g_pSoak->m_nInPickerHandler;
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
 
 SoakDialog::SoakDialog(Soak& soak) : CDialog(IDD_TEST_DIALOG), m_soak(soak) {}
 
@@ -81,11 +108,18 @@ Soak::Soak(std::uint64_t seed) : m_rng(seed)
     m_fonts.push_back(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
     m_fonts.push_back(nullptr);
     m_bThemeOn = theThemeApi.IsThemed() != FALSE;
+    g_pSoak = this;
+    m_hCallHook = SetWindowsHookExA(WH_CALLWNDPROC, &WatchPickerCalls, nullptr, GetCurrentThreadId());
+    m_hReturnHook =
+        SetWindowsHookExA(WH_CALLWNDPROCRET, &WatchPickerReturns, nullptr, GetCurrentThreadId());
     BeginLife();
 }
 
 Soak::~Soak()
 {
+    UnhookWindowsHookEx(m_hCallHook);
+    UnhookWindowsHookEx(m_hReturnHook);
+    g_pSoak = nullptr;
     for (const HFONT hFont : m_fonts)
         DeleteObject(hFont); // stock objects refuse, as they should
 }
@@ -113,6 +147,7 @@ void Soak::BeginLife()
     m_buttonObjects.clear();
     m_bHeardOpen = false;
     m_destroyOn = {};
+    m_bDestroyDeferred = false;
     m_bFromTemplate = Chance(50);
     m_dwCreateStyle = CreationStyle(m_rng);
     m_pControl = std::make_unique<CTempicor>();
@@ -158,10 +193,18 @@ void Soak::CollectButtonObjects()
     if (hWndButton == nullptr)
         return;
     if (const auto hFont = reinterpret_cast<HGDIOBJ>(SendMessageA(hWndButton, WM_GETFONT, 0, 0)))
-        m_buttonObjects.insert(hFont);
+        m_buttonObjects.emplace(hFont, Describe(hFont));
     if (const auto hBitmap =
             reinterpret_cast<HGDIOBJ>(SendMessageA(hWndButton, BM_GETIMAGE, IMAGE_BITMAP, 0)))
-        m_buttonObjects.insert(hBitmap);
+        m_buttonObjects.emplace(hBitmap, Describe(hBitmap));
+}
+
+Soak::GdiObjectSeen Soak::Describe(HGDIOBJ hObject)
+{
+    GdiObjectSeen seen{GetObjectType(hObject), {}};
+    seen.description.resize(static_cast<size_t>(GetObjectA(hObject, 0, nullptr)));
+    GetObjectA(hObject, static_cast<int>(seen.description.size()), seen.description.data());
+    return seen;
 }
 
 void Soak::EndLife(const char* how)
@@ -177,9 +220,9 @@ void Soak::EndLife(const char* how)
         m_pDialog->DestroyWindow();
     m_pDialog.reset();
     Drain();
-    for (const HGDIOBJ hObject : m_buttonObjects) {
+    for (const auto& [hObject, seen] : m_buttonObjects) {
         // The soak's own fonts are given to the control, never to its button.
-        if (GetObjectType(hObject) != 0) {
+        if (GetObjectType(hObject) != 0 && Describe(hObject) == seen) {
             ++m_tally.leaks;
             char text[96];
             std::snprintf(text, sizeof text, "button object %p (type %lu) outlives its control",
@@ -235,8 +278,12 @@ void Soak::OnParentNotify(WPARAM wParam, const NMHDR* pHeader)
             Break("DTN_CLOSEUP without DTN_DROPDOWN");
         m_bHeardOpen = false;
     }
-    if (m_destroyOn.message == WM_NOTIFY && m_destroyOn.code == pHeader->code)
-        DestroyFromHandler();
+    if (m_destroyOn.message == WM_NOTIFY && m_destroyOn.code == pHeader->code) {
+        if (m_nInPickerHandler > 0)
+            m_bDestroyDeferred = true;
+        else
+            DestroyFromHandler();
+    }
 }
 
 void Soak::OnParentCommand(WPARAM wParam, LPARAM lParam)
@@ -245,6 +292,14 @@ void Soak::OnParentCommand(WPARAM wParam, LPARAM lParam)
         return;
     if (reinterpret_cast<HWND>(lParam) != Control())
         Break("command from id 1000 not sent by the control");
+}
+
+void Soak::DestroyWhenPickerReturns()
+{
+    if (m_bDestroyDeferred && m_nInPickerHandler == 0) {
+        m_bDestroyDeferred = false;
+        DestroyFromHandler();
+    }
 }
 
 void Soak::DestroyFromHandler()

@@ -3,6 +3,8 @@
 // not end (messages that keep posting or painting each other) is a break.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <map>
 
@@ -49,6 +51,7 @@ void Soak::Pump(int nQuietRounds)
     int quiet = -1;
     int dispatched = 0;
     std::map<std::pair<UINT, std::string>, int> seen;
+    DestroyWhenPickerReturns();
     while (quiet < nQuietRounds) {
         bool bTraffic = false;
         MSG msg;
@@ -57,7 +60,14 @@ void Soak::Pump(int nQuietRounds)
                 bTraffic = true;
             if (++dispatched > kMaxMessages - 50)
                 ++seen[{msg.message, ClassOf(msg.hwnd)}];
+            // A press on the control's own window goes to the picker class
+            // (on its face, in native drop-down mode), which takes the focus.
+            const bool bPress = msg.hwnd != nullptr && msg.hwnd == Control() &&
+                                (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK);
+            m_nInPickerHandler += bPress ? 1 : 0;
             AfxDispatchThreadMessage(msg);
+            m_nInPickerHandler -= bPress ? 1 : 0;
+            DestroyWhenPickerReturns();
             if (dispatched >= kMaxMessages) {
                 auto top = seen.begin();
                 for (auto it = seen.begin(); it != seen.end(); ++it)
@@ -75,8 +85,21 @@ void Soak::Pump(int nQuietRounds)
     }
 }
 
+bool Soak::KeysWouldWaitForUser() const
+{
+    const HWND hWndFocus = GetFocus();
+    if (hWndFocus == nullptr)
+        return true;
+    const HWND hWnd = Control();
+    if (hWnd == nullptr || (hWndFocus != hWnd && !IsChild(hWnd, hWndFocus)))
+        return false;
+    return !IsWindowVisible(hWnd) || !IsWindowEnabled(hWnd);
+}
+
 void Soak::SendInputs(std::vector<INPUT> inputs)
 {
+    if (inputs.front().type == INPUT_KEYBOARD && KeysWouldWaitForUser())
+        return;
     if (m_pDialog != nullptr && m_pDialog->m_hWnd != nullptr &&
         GetForegroundWindow() != m_pDialog->m_hWnd) {
         SetForegroundWindow(m_pDialog->m_hWnd);
@@ -114,8 +137,31 @@ void Soak::TypeChars(const std::string& text)
     SendInputs(std::move(inputs));
 }
 
+namespace {
+
+// A press on the month name in a month calendar's title opens its month
+// menu. A calendar on show may lie over the point a click aims at: the
+// picker's own, or a popup placed above the control.
+bool OpensCalendarMenu(POINT pt)
+{
+    const HWND hWnd = WindowFromPoint(pt);
+    char name[64] = "";
+    GetClassNameA(hWnd, name, sizeof name);
+    if (lstrcmpiA(name, MONTHCAL_CLASSA) != 0)
+        return false;
+    MCHITTESTINFO ht = {};
+    ht.cbSize = sizeof ht;
+    ht.pt = pt;
+    ScreenToClient(hWnd, &ht.pt);
+    SendMessageA(hWnd, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht));
+    return ht.uHit == MCHT_TITLEMONTH;
+}
+
+} // namespace
+
 void Soak::ClickAtScreen(POINT pt, int nClicks, bool bThenEscape)
 {
+    bThenEscape = bThenEscape || OpensCalendarMenu(pt);
     SetCursorPos(pt.x, pt.y);
     std::vector<INPUT> inputs;
     for (int i = 0; i < nClicks; ++i) {
