@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "ChildLayout.h"
+#include "FaultCounter.h"
 #include "GdiCheck.h"
 #include "Input.h"
+#include "ParamNames.h"
 #include "LookScreenshot.h"
 #include "PickerButtonStandIn.h"
 #include "Probes.h"
@@ -25,6 +27,7 @@
 #include "TempicorButton.h"
 #include "TempicorEditCtrl.h"
 #include "TempicorTestHelpers.h"
+#include "ThreadWindows.h"
 #include "ThemeStandIn.h"
 
 namespace {
@@ -216,6 +219,96 @@ INSTANTIATE_TEST_SUITE_P(Endings, NoAccumulation,
                                                     ? "WindowDestroyedFirst"
                                                     : "ObjectDeletedWithItsWindow");
                          });
+
+// A parent may destroy the control from inside what the control tells it
+// while it closes its calendar or loses the focus, the control's own
+// handlers still running below; the button's bitmap and its arrow font go
+// with the window all the same, and nothing faults.
+struct DestroyingCase {
+    const char* name;
+    UINT code; // the notification on which the parent destroys the control
+    bool bOpenFirst;
+    void (*act)(CTempicor& control, RecordingParent& parent);
+    friend void PrintTo(const DestroyingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+void ClickTheButtonCommand(CTempicor& control, RecordingParent&)
+{
+    control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(control.GetButton()->m_hWnd));
+}
+
+const DestroyingCase kDestroyingCases[] = {
+    {"close-up of a click of the button", DTN_CLOSEUP, true, &ClickTheButtonCommand},
+    {"close-up of Escape", DTN_CLOSEUP, true,
+     [](CTempicor& control, RecordingParent&) { control.SendMessage(UWM_CLOSECALENDAR, 1, 0); }},
+    {"close-up of cancel mode", DTN_CLOSEUP, true,
+     [](CTempicor& control, RecordingParent&) { control.SendMessage(WM_CANCELMODE); }},
+    // Disabling cancels the mode first; the enable handler then reloads the
+    // button's bitmap, of a control that is gone.
+    {"close-up of disabling", DTN_CLOSEUP, true,
+     [](CTempicor& control, RecordingParent&) { control.EnableWindow(FALSE); }},
+    {"kill-focus of the focus moving away", NM_KILLFOCUS, false,
+     [](CTempicor&, RecordingParent& parent) { parent.SetFocus(); }},
+    {"kill-focus of the focus moving away while open", NM_KILLFOCUS, true,
+     [](CTempicor&, RecordingParent& parent) { parent.SetFocus(); }},
+    // The focused edit child is disabled inside the enable handler.
+    {"kill-focus of disabling", NM_KILLFOCUS, false,
+     [](CTempicor& control, RecordingParent&) { control.EnableWindow(FALSE); }},
+    {"kill-focus of the read-only switch", NM_KILLFOCUS, false,
+     [](CTempicor& control, RecordingParent&) {
+         control.ModifyStyle(0, CTempicor::kReadOnlyStyle);
+         control.EnableWindow(FALSE);
+     }},
+};
+
+class DestroyedFromAHandler : public ButtonBitmaps,
+                              public testing::WithParamInterface<DestroyingCase> {};
+
+TEST_P(DestroyedFromAHandler, TakesTheButtonsBitmapAndFontAlong)
+{
+    const DestroyingCase& c = GetParam();
+    const int windowsBefore = CountThreadWindows();
+    auto control = std::make_unique<CTempicor>();
+    control->SetButtonBitmaps(kNormal, kDisabled);
+    Create(*control);
+    control->SetFocus();
+    PumpUntilIdle();
+    ASSERT_EQ(GetFocus(), control->GetEditCtrl()->m_hWnd);
+    if (c.bOpenFirst) {
+        ClickTheButtonCommand(*control, parent);
+        ASSERT_NE(control->GetCalendarWnd(), nullptr);
+    }
+    const HBITMAP hImage = Image(*control);
+    const auto hArrowFont =
+        reinterpret_cast<HFONT>(control->GetButton()->SendMessage(WM_GETFONT));
+    ASSERT_NE(hImage, nullptr);
+    ASSERT_NE(hArrowFont, nullptr);
+
+    int destroyed = 0;
+    parent.onNotify = [&](NMHDR* pHdr, LRESULT*) {
+        if (pHdr->code == c.code && pHdr->hwndFrom == control->m_hWnd) {
+            ++destroyed;
+            control->DestroyWindow();
+        }
+        return FALSE;
+    };
+    FaultCounter faults;
+    c.act(*control, parent);
+    PumpUntilIdle();
+    parent.onNotify = nullptr;
+
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(control->m_hWnd, nullptr);
+    EXPECT_EQ(faults.Count(), 0) << faults.First();
+    EXPECT_TRUE(IsDeletedGdiObject(hImage));
+    EXPECT_TRUE(IsDeletedGdiObject(hArrowFont)) << "no other control holds this size";
+    control.reset();
+    EXPECT_EQ(CountThreadWindows(), windowsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DestroyedFromAHandler, testing::ValuesIn(kDestroyingCases),
+                         NameOfCase());
 
 // Native drop-down mode: no button child; the control paints the bitmap
 // over the picker's own button. The picker here stands in for Vista's
