@@ -27,6 +27,7 @@ struct SoakTally {
     long breaks = 0; // invariant breaks
     long leaks = 0;  // GDI objects and windows left behind by a control
     long lives = 0;  // controls created and destroyed
+    long handlesBack = 0; // button handles alive again as other objects
 };
 
 class Soak;

@@ -222,13 +222,17 @@ void Soak::EndLife(const char* how)
     Drain();
     for (const auto& [hObject, seen] : m_buttonObjects) {
         // The soak's own fonts are given to the control, never to its button.
-        if (GetObjectType(hObject) != 0 && Describe(hObject) == seen) {
-            ++m_tally.leaks;
-            char text[96];
-            std::snprintf(text, sizeof text, "button object %p (type %lu) outlives its control",
-                          hObject, static_cast<unsigned long>(GetObjectType(hObject)));
-            Break(text);
+        if (GetObjectType(hObject) == 0)
+            continue;
+        if (!(Describe(hObject) == seen)) {
+            ++m_tally.handlesBack;
+            continue;
         }
+        ++m_tally.leaks;
+        char text[96];
+        std::snprintf(text, sizeof text, "button object %p (type %lu) outlives its control",
+                      hObject, static_cast<unsigned long>(GetObjectType(hObject)));
+        Break(text);
     }
     const int windows = CountThreadWindows();
     if (windows != m_nWindowsBefore) {

@@ -117,9 +117,9 @@ int main(int argc, char** argv)
         tally = soak.Tally();
         const double elapsed = (GetTickCount() - start) / 1000.0;
         std::printf("seed %llu: %ld actions in %.0f s (%.0f a second), %ld controls, "
-                    "%ld exceptions reported\n",
+                    "%ld exceptions reported, %ld button handles alive again as other objects\n",
                     seed, tally.actions, elapsed, elapsed > 0 ? tally.actions / elapsed : 0.0,
-                    tally.lives, reports);
+                    tally.lives, reports, tally.handlesBack);
     }
     std::printf("seed %llu: %ld faults, %ld invariant breaks, %ld leaks\n", seed, tally.faults,
                 tally.breaks, tally.leaks);
