@@ -247,8 +247,15 @@ int CTempicor::CreateChildren(DWORD dwStyle, HFONT hFont)
     delete std::exchange(m_pButton, nullptr);
     m_lastLayout.reset();
     m_pEdit = new CTempicorEditCtrl;
-    if (m_look != ControlLook::ThemedVista)
+    if (m_look == ControlLook::ThemedVista) {
+        // The picker's own face shows around the edit child in this look;
+        // its own date, never the control's, must not peek out from behind
+        // the edit child when the text is taller than the picker's face
+        // expects. A quoted blank is a format without fields.
+        DefWindowProc(DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>("' '"));
+    } else {
         m_pButton = new CTempicorButton;
+    }
 
     // Made where the font they get puts them, a child is not moved (and
     // painted again) right after; a control of no size places them later.

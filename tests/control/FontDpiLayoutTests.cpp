@@ -264,6 +264,37 @@ TEST_P(FontLayout, NothingOfThePickersFaceShowsInOwnDropDownMode)
     }
 }
 
+// In native drop-down mode the picker's own face shows around the edit child,
+// but never the picker's own date: no pixel of the text's colour lies outside
+// the edit child, left of the picker's button.
+TEST_P(FontLayout, ThePickersOwnDateNeverShowsInNativeDropDownMode)
+{
+    for (Look look : kLooks) {
+        if (look != Look::NativeDropDown)
+            continue;
+        Open(look);
+        for (int i = 0; i < kRows; ++i) {
+            SCOPED_TRACE("row " + std::to_string(i));
+            const HWND hWnd = Control(i);
+            const COLORREF text = GetSysColor(IsWindowEnabled(hWnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+            const RECT client = ClientOf(hWnd);
+            const RECT edit = RectIn(Child(hWnd, CTempicor::kEditId), hWnd);
+            const RECT pickerButton = CTempicorWithPickerButton::PickerButtonRect(hWnd);
+            const BitmapPixels pixels = ReadWindowPixels(hWnd, client);
+            int textPixels = 0;
+            for (int y = 0; y < pixels.height; ++y) {
+                for (int x = 0; x < pixels.width && x < pickerButton.left; ++x) {
+                    const POINT pt = {x, y};
+                    if (!PtInRect(&edit, pt))
+                        textPixels += pixels.At(x, y) == text;
+                }
+            }
+            EXPECT_EQ(textPixels, 0) << "client " << client << " edit " << edit;
+        }
+        TearDown();
+    }
+}
+
 TEST_P(FontLayout, Screenshot)
 {
     for (Look look : kLooks) {
