@@ -155,6 +155,12 @@ protected:
     void GiveChildrenFont(HFONT hFont, BOOL bRedraw);
     // The focus that reached the control goes on to a child.
     void PassFocusToChild();
+    // Whether focus going to hWndNew stays inside the control: its own
+    // window, the open month calendar, or in read-only mode, where the focus
+    // rests on the button, either child.
+    bool KeepsFocus(HWND hWndNew) const;
+    // The parent hears NM_KILLFOCUS in the control's name.
+    void NotifyFocusLeft() const;
     // The shared "Marlett" of the arrow's size for the current line, to the
     // button when it changed.
     void GiveButtonArrowFont(BOOL bRedraw);

@@ -41,6 +41,7 @@ BEGIN_MESSAGE_MAP(CTempicor::CTempicorButton, CButton)
     ON_WM_KEYDOWN()
     ON_WM_ERASEBKGND()
     ON_WM_SYSKEYDOWN()
+    ON_WM_KILLFOCUS()
     ON_WM_GETOBJECT()
 END_MESSAGE_MAP()
 
@@ -55,13 +56,30 @@ void CTempicor::CTempicorButton::OnLButtonUp(UINT, POINT)
     // A completed click has toggled the popup by the time this returns.
     Default();
     ResetToPushButton(m_hWnd);
-    // The control passes it on to the edit child (or back here when read-only).
-    ::SetFocus(GetParent());
+    // The control passes it on to the edit child. In read-only mode the
+    // focus rests here, where the control would put it back.
+    CTempicor* pControl = GetControl();
+    if (pControl == nullptr || !pControl->IsReadOnly())
+        ::SetFocus(GetParent());
     // Under X11 with no window manager, a window taking the focus raises its
     // top-level window on the display, over the popup the click just opened.
-    auto* pControl = DYNAMIC_DOWNCAST(CTempicor, CWnd::FromHandlePermanent(GetParent()));
     if (pControl != nullptr && pControl->GetCalendarWnd() != nullptr)
         pControl->GetCalendarWnd()->BringToFront();
+}
+
+void CTempicor::CTempicorButton::OnKillFocus(HWND hWndNew)
+{
+    // In read-only mode the focus rests here, so the parent hears from here
+    // when it leaves the control, as from the edit child otherwise.
+    CTempicor* pControl = GetControl();
+    if (pControl != nullptr && pControl->IsReadOnly() && !pControl->KeepsFocus(hWndNew))
+        pControl->NotifyFocusLeft();
+    Default();
+}
+
+CTempicor* CTempicor::CTempicorButton::GetControl() const
+{
+    return DYNAMIC_DOWNCAST(CTempicor, CWnd::FromHandlePermanent(GetParent()));
 }
 
 void CTempicor::CTempicorButton::OnKeyDown(UINT nChar, UINT, UINT)

@@ -14,12 +14,14 @@ protected:
     void OnLButtonUp(UINT nFlags, POINT point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKillFocus(HWND hWndNew);
     BOOL OnEraseBkgnd(HDC hDC);
     LRESULT OnGetObject(DWORD dwFlags, DWORD dwObjId);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    CTempicor* GetControl() const;
     // A click of this button, posted to the control.
     void PostDropDownCommand();
 };

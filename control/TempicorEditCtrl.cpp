@@ -164,17 +164,8 @@ void CTempicor::CTempicorEditCtrl::OnSettingChange(UINT, LPCSTR lpszSection)
 void CTempicor::CTempicorEditCtrl::OnKillFocus(HWND hWndNew)
 {
     if (CTempicor* pControl = GetControl()) {
-        const HWND hWndMonthCal = reinterpret_cast<HWND>(pControl->SendMessage(DTM_GETMONTHCAL));
-        const bool bStaysInside =
-            hWndNew == pControl->m_hWnd || (hWndMonthCal != nullptr && hWndNew == hWndMonthCal);
-        const HWND hWndDialog = pControl->GetParent();
-        if (!bStaysInside && hWndDialog != nullptr) {
-            NMHDR header = {};
-            header.hwndFrom = pControl->m_hWnd;
-            header.idFrom = static_cast<UINT_PTR>(pControl->GetDlgCtrlID());
-            header.code = static_cast<UINT>(NM_KILLFOCUS);
-            ::SendMessageA(hWndDialog, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
-        }
+        if (!pControl->KeepsFocus(hWndNew))
+            pControl->NotifyFocusLeft();
     }
     Default();
 }

@@ -253,9 +253,29 @@ void CTempicor::PassFocusToChild()
 
 BOOL CTempicor::OnReflectKillFocus(NMHDR*, LRESULT* pResult)
 {
-    // Focus that only moved into the edit child has not left the control.
+    // Focus that only moved into the edit child, or in read-only mode onto
+    // the button, has not left the control.
     *pResult = 0;
-    return HasWindow(m_pEdit) && GetFocus() == m_pEdit->m_hWnd;
+    const HWND hWndFocus = GetFocus();
+    return (HasWindow(m_pEdit) && hWndFocus == m_pEdit->m_hWnd) ||
+           (m_bReadOnly && HasWindow(m_pButton) && hWndFocus == m_pButton->m_hWnd);
+}
+
+bool CTempicor::KeepsFocus(HWND hWndNew) const
+{
+    if (hWndNew == nullptr)
+        return false;
+    const auto hWndMonthCal = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, DTM_GETMONTHCAL, 0, 0));
+    if (hWndNew == m_hWnd || hWndNew == hWndMonthCal)
+        return true;
+    return m_bReadOnly && ((HasWindow(m_pEdit) && hWndNew == m_pEdit->m_hWnd) ||
+                           (HasWindow(m_pButton) && hWndNew == m_pButton->m_hWnd));
+}
+
+void CTempicor::NotifyFocusLeft() const
+{
+    NMHDR header = {};
+    NotifyParent(&header, NM_KILLFOCUS);
 }
 
 void CTempicor::OnCancelMode()

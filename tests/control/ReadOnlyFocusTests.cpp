@@ -232,6 +232,38 @@ TEST_F(DialogFocus, KillFocusWhenTheControlLosesTheFocusToAnotherControl)
     EXPECT_EQ(FocusNotifications(), (std::vector<int>{static_cast<int>(NM_KILLFOCUS)}));
 }
 
+// In read-only mode the focus rests on the button; the parent still hears
+// one NM_SETFOCUS coming in and one NM_KILLFOCUS going out.
+TEST_F(DialogFocus, ReadOnlyModeTellsTheFocusOnceInAndOnceOut)
+{
+    control.SetReadOnly(TRUE);
+    PumpUntilIdle();
+    dialog.log.Clear();
+    PressKey(VK_TAB, VK_SHIFT);
+    ASSERT_EQ(GetFocus(), control.GetButton()->m_hWnd);
+    EXPECT_EQ(FocusNotifications(), (std::vector<int>{static_cast<int>(NM_SETFOCUS)}));
+
+    // From the button into the edit child stays inside.
+    dialog.log.Clear();
+    const HWND hWndEdit = control.GetEditCtrl()->m_hWnd;
+    ClickAt(hWndEdit, 2, 2);
+    ASSERT_EQ(GetFocus(), hWndEdit);
+    EXPECT_EQ(FocusNotifications(), std::vector<int>{});
+
+    dialog.log.Clear();
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), hOtherEdit);
+    EXPECT_EQ(FocusNotifications(), (std::vector<int>{static_cast<int>(NM_KILLFOCUS)}));
+
+    // Out from the button, too.
+    PressKey(VK_TAB, VK_SHIFT);
+    ASSERT_EQ(GetFocus(), control.GetButton()->m_hWnd);
+    dialog.log.Clear();
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), hOtherEdit);
+    EXPECT_EQ(FocusNotifications(), (std::vector<int>{static_cast<int>(NM_KILLFOCUS)}));
+}
+
 // Read-only mode keeps stepping in a dialog: the dialog manager would take
 // Up and Down for moving between controls unless the field asks for them.
 TEST_F(DialogFocus, ReadOnlyModeStepsWithTheArrowsInADialog)
