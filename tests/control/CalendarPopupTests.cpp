@@ -40,6 +40,7 @@
 #include "TempicorEditCtrl.h"
 #include "TempicorTestHelpers.h"
 #include "ThemeApi.h"
+#include "ThemedLookEnvironment.h"
 
 // The program's C++ allocations, watched: how many are alive (for the leak
 // checks, since every object the control makes for a popup is a C++
@@ -120,12 +121,6 @@ constexpr RECT kControlRect = {10, 10, 134, 32};
 
 #ifdef TEMPICOR_THEMED_BEFORE_VISTA
 constexpr const char* kLook = "themed_xp";
-// The themed look for the whole program; the reported Windows version is XP.
-class ThemedLook : public testing::Environment {
-public:
-    void SetUp() override { theThemeApi.m_nThemed = 1; }
-};
-testing::Environment* const g_pLook = testing::AddGlobalTestEnvironment(new ThemedLook);
 #else
 constexpr const char* kLook = "classic";
 #endif

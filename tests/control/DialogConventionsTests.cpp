@@ -31,6 +31,7 @@
 #include "TempicorEditCtrl.h"
 #include "TestDialogIds.h"
 #include "ThemeApi.h"
+#include "ThemedLookEnvironment.h"
 
 // The program's C++ allocations that are alive, for the leak check of the
 // accessible objects (they are C++ objects).
@@ -61,15 +62,6 @@ void operator delete(void* p, std::size_t) noexcept
 }
 
 namespace {
-
-#ifdef TEMPICOR_THEMED_BEFORE_VISTA
-// The themed look for the whole program; the reported Windows version is XP.
-class ThemedLook : public testing::Environment {
-public:
-    void SetUp() override { theThemeApi.m_nThemed = 1; }
-};
-testing::Environment* const g_pLook = testing::AddGlobalTestEnvironment(new ThemedLook);
-#endif
 
 // The tests play the screen reader too: its side of the accessibility
 // interfaces needs COM on the thread.

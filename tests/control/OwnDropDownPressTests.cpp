@@ -19,6 +19,7 @@
 #include "Recording.h"
 #include "Tempicor.h"
 #include "ThemeApi.h"
+#include "ThemedLookEnvironment.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ constexpr UINT kId = 1000;
 constexpr DWORD kReadOnlyStyle = 0x0800;
 // Taller than a line of text: strips above and below the edit child are free.
 constexpr RECT kControlRect = {10, 10, 140, 44};
-
-#ifdef TEMPICOR_THEMED_BEFORE_VISTA
-class ThemedLook : public testing::Environment {
-public:
-    void SetUp() override { theThemeApi.m_nThemed = 1; }
-};
-testing::Environment* const g_pLook = testing::AddGlobalTestEnvironment(new ThemedLook);
-#endif
 
 // Month calendars on show that are top-level windows: the picker's own.
 // Ours sits inside a popup window of its own.
