@@ -22,4 +22,4 @@ source scripts/wine-env.sh
 trap_wine_session_end
 start_xvfb "$root/build/xvfb.log"
 scripts/wine-prefix.sh
-wine "$bench/bench/picker_bench.exe" "$@"
+wine_program "$bench/bench/picker_bench.exe" "$@"

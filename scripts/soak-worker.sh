@@ -20,13 +20,13 @@ cp -a "$base/dosdevices" "$dir/dosdevices"
 find "$base" -maxdepth 1 -type f -exec cp -a {} "$dir/" \;
 start_xvfb "$out/xvfb-$i.log" || exit 1
 if [[ $look == xp ]]; then
-  wine reg add 'HKCU\Software\Wine' /v Version /d winxp /f >/dev/null 2>&1
+  wine_program reg add 'HKCU\Software\Wine' /v Version /d winxp /f >/dev/null 2>&1
 fi
 # The first worker looks for heap corruption as well.
 (( i == 0 )) && export WINEDEBUG=warn+heap
 args=(--seed "$seed" "$limit" "$count")
 [[ $look != classic ]] && args+=(--themed)
 status=0
-LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8 wine "$exe" "${args[@]}" \
+LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8 wine_program "$exe" "${args[@]}" \
   >"$out/worker-$i.out" 2>"$out/worker-$i.err" || status=$?
 echo "$status" >"$out/worker-$i.status"

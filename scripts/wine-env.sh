@@ -12,6 +12,30 @@ export WINEDEBUG=-all
 # Keep Wine from offering to install Mono and Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# wine_program PROGRAM.exe [ARGS...]: runs the program; its status is the
+# program's. Now and then, under load, Wine fails to start a program at
+# all: the new process dies before the program's first instruction, and
+# Wine's start.exe prints "Application could not be started". Nothing of the
+# program ran, so it is started again, up to three times in all. Its output
+# goes through a copy that is read for that report.
+wine_program() {
+  local - copy pause status
+  set -o pipefail
+  copy=$(mktemp)
+  for pause in 1 2 0; do
+    status=0
+    wine "$@" | tee "$copy" || status=$?
+    if (( status == 0 )) || ! grep -q '^Application could not be started' "$copy"; then
+      break
+    fi
+    (( pause )) || break
+    echo "Wine could not start $1; starting it again" >&2
+    sleep "$pause"
+  done
+  rm -f "$copy"
+  return "$status"
+}
+
 # Ends the Wine server and the virtual display (scripts/xvfb.sh).
 stop_wine_session() {
   wineserver -k 2>/dev/null || true

@@ -45,7 +45,7 @@ apply_settings() {
         "${app%%=*}" "${app#*=}"
     done
   } >"$WINEPREFIX/tempicor.reg"
-  (cd "$WINEPREFIX" && wine regedit /S tempicor.reg) >>"$log" 2>&1
+  (cd "$WINEPREFIX" && wine_program regedit /S tempicor.reg) >>"$log" 2>&1
   link_fonts
 }
 
@@ -65,7 +65,7 @@ fi
 # (programs run one at a time), so most runs pay nothing for it.
 dpi=${TEMPICOR_DPI:-96}
 if [[ $(cat "$WINEPREFIX/.tempicor-dpi" 2>/dev/null) != "$dpi" ]]; then
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
+  wine_program reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
   echo "$dpi" >"$WINEPREFIX/.tempicor-dpi"
 fi
 

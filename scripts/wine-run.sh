@@ -22,4 +22,5 @@ fi
 "$here/wine-prefix.sh"
 # shellcheck source=wine-env.sh
 source "$here/wine-env.sh"
-exec wine "$exe" "$@"
+
+wine_program "$exe" "$@"
