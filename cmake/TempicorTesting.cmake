@@ -9,7 +9,9 @@
 # the common-controls 6 test manifest embedded unless NO_MANIFEST is given.
 # NATIVE: built by the host build, registered as <name>_native.
 # OWN_MAIN: the test brings its own main(); gtest_main is not linked.
-# WINDOWS_VERSION: the version Wine reports to this .exe (GetVersionExA).
+# WINDOWS_VERSION: the version Wine reports to this .exe (GetVersionExA);
+# winxp also defines TEMPICOR_THEMED_BEFORE_VISTA, so that a source shared
+# with the other looks knows it runs in the themed look before Vista.
 include_guard(GLOBAL)
 include(TempicorResources)
 
@@ -74,6 +76,9 @@ function(tempicor_add_test)
   endif()
   if(arg_WINDOWS_VERSION)
     set_property(GLOBAL APPEND PROPERTY TEMPICOR_APP_VERSIONS "${arg_NAME}.exe=${arg_WINDOWS_VERSION}")
+  endif()
+  if(arg_WINDOWS_VERSION STREQUAL "winxp")
+    target_compile_definitions(${arg_NAME} PRIVATE TEMPICOR_THEMED_BEFORE_VISTA)
   endif()
   add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
   tempicor_run_under_wine(${arg_NAME} ${arg_ENVIRONMENT})
