@@ -9,6 +9,8 @@ BEGIN_MESSAGE_MAP(CTempicorWindow, CTempicor)
     ON_MESSAGE(TPCM_ISVALIDDATESTRING, OnIsValidDateString)
     ON_MESSAGE(TPCM_SETVALIDCHARSONLY, OnSetValidCharsOnly)
     ON_MESSAGE(TPCM_SETVALIDCHARS, OnSetValidChars)
+    ON_MESSAGE(TPCM_ISVALIDDATESTRINGW, OnIsValidDateStringW)
+    ON_MESSAGE(TPCM_SETVALIDCHARSW, OnSetValidCharsW)
     ON_MESSAGE(TPCM_SETREADONLY, OnSetReadOnly)
     ON_MESSAGE(TPCM_SETBUTTONBITMAPS, OnSetButtonBitmaps)
 END_MESSAGE_MAP()
@@ -20,6 +22,19 @@ bool IsBitmapOf(HINSTANCE hModule, UINT nID)
 {
     return nID == 0 ||
            (hModule != nullptr && FindResourceA(hModule, MAKEINTRESOURCEA(nID), RT_BITMAP) != nullptr);
+}
+
+// A wide text in the ANSI code page, as the system converts the text of an
+// ANSI window; characters that code page lacks become its default character.
+CString NarrowText(LPCWSTR pszWide)
+{
+    const int nBytes = WideCharToMultiByte(CP_ACP, 0, pszWide, -1, nullptr, 0, nullptr, nullptr);
+    if (nBytes <= 0)
+        return CString();
+    CString text;
+    WideCharToMultiByte(CP_ACP, 0, pszWide, -1, text.GetBuffer(nBytes - 1), nBytes, nullptr, nullptr);
+    text.ReleaseBuffer();
+    return text;
 }
 
 } // namespace
@@ -68,6 +83,14 @@ LRESULT CTempicorWindow::OnIsValidDateString(WPARAM, LPARAM lParam)
     return IsValidDateString(reinterpret_cast<LPCSTR>(lParam));
 }
 
+LRESULT CTempicorWindow::OnIsValidDateStringW(WPARAM, LPARAM lParam)
+{
+    const auto pszText = reinterpret_cast<LPCWSTR>(lParam);
+    if (pszText == nullptr)
+        return IsValidDateString(nullptr);
+    return IsValidDateString(NarrowText(pszText));
+}
+
 LRESULT CTempicorWindow::OnSetValidCharsOnly(WPARAM wParam, LPARAM)
 {
     SetValidCharsOnly(wParam != 0);
@@ -80,6 +103,15 @@ LRESULT CTempicorWindow::OnSetValidChars(WPARAM, LPARAM lParam)
     if (pszChars == nullptr)
         return FALSE;
     SetValidChars(pszChars);
+    return TRUE;
+}
+
+LRESULT CTempicorWindow::OnSetValidCharsW(WPARAM, LPARAM lParam)
+{
+    const auto pszChars = reinterpret_cast<LPCWSTR>(lParam);
+    if (pszChars == nullptr)
+        return FALSE;
+    SetValidChars(NarrowText(pszChars));
     return TRUE;
 }
 
