@@ -4,7 +4,7 @@
 // END_MESSAGE_MAP; lookups walk from the class's own table to its bases'.
 #pragma once
 
-#include <windows.h>
+#include "WindowsVersion.h"
 
 #include "Object.h"
 
