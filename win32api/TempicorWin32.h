@@ -66,7 +66,8 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
 /* wParam 0; lParam: LPCSTR, the text to test, or NULL (or "") for the
  * control's own text. Returns TRUE when the text is a date in the user's
  * short-date form, FALSE otherwise. TPCM_ISVALIDDATESTRINGW takes an
- * LPCWSTR, converted to the ANSI code page as the control's text is. */
+ * LPCWSTR, converted to the thread's ANSI code page, in which the control
+ * reads its own text. */
 #define TPCM_ISVALIDDATESTRING (TPCM_FIRST + 0)
 #define TPCM_ISVALIDDATESTRINGW (TPCM_FIRST + 5)
 
@@ -77,7 +78,8 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
 /* wParam 0; lParam: LPCSTR, the allowed characters; "" is the digits and
  * the locale's date separator. The control keeps a copy. Returns TRUE;
  * FALSE, changing nothing, when lParam is NULL. TPCM_SETVALIDCHARSW takes
- * an LPCWSTR, converted to the ANSI code page as the control's text is. */
+ * an LPCWSTR, converted to the thread's ANSI code page, in which the
+ * control reads its own text. */
 #define TPCM_SETVALIDCHARS (TPCM_FIRST + 2)
 #define TPCM_SETVALIDCHARSW (TPCM_FIRST + 6)
 

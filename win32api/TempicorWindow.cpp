@@ -3,6 +3,7 @@
 #include "ParentReflection.h"
 #include "TempicorWin32.h"
 #include "ThreadHook.h"
+#include "WideText.h"
 
 BEGIN_MESSAGE_MAP(CTempicorWindow, CTempicor)
     ON_MESSAGE(UWM_RECREATE, OnRecreate)
@@ -22,19 +23,6 @@ bool IsBitmapOf(HINSTANCE hModule, UINT nID)
 {
     return nID == 0 ||
            (hModule != nullptr && FindResourceA(hModule, MAKEINTRESOURCEA(nID), RT_BITMAP) != nullptr);
-}
-
-// A wide text in the ANSI code page, as the system converts the text of an
-// ANSI window; characters that code page lacks become its default character.
-CString NarrowText(LPCWSTR pszWide)
-{
-    const int nBytes = WideCharToMultiByte(CP_ACP, 0, pszWide, -1, nullptr, 0, nullptr, nullptr);
-    if (nBytes <= 0)
-        return CString();
-    CString text;
-    WideCharToMultiByte(CP_ACP, 0, pszWide, -1, text.GetBuffer(nBytes - 1), nBytes, nullptr, nullptr);
-    text.ReleaseBuffer();
-    return text;
 }
 
 } // namespace

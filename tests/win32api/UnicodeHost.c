@@ -71,7 +71,7 @@ static const DateCase kJapaneseDates[] = {
 };
 
 /* The answer of the wide form, which must be the ANSI form's for the same
- * text in the ANSI code page. */
+ * text in the thread's ANSI code page. */
 static void TestDates(HWND hControl, const DateCase *pCases)
 {
     for (; pCases->pszCase != NULL; ++pCases) {
@@ -81,7 +81,8 @@ static void TestDates(HWND hControl, const DateCase *pCases)
         fWide = Tempicor_IsValidDateString(hControl, pCases->pszAsked);
         Expect(pCases->pszCase, "the wide answer", fWide, pCases->fWant);
         if (pCases->pszAsked != NULL) {
-            WideCharToMultiByte(CP_ACP, 0, pCases->pszAsked, -1, szNarrow, sizeof szNarrow, NULL, NULL);
+            WideCharToMultiByte(CP_THREAD_ACP, 0, pCases->pszAsked, -1, szNarrow, sizeof szNarrow, NULL,
+                                NULL);
             Expect(pCases->pszCase, "the ANSI answer", Tempicor_IsValidDateStringA(hControl, szNarrow),
                    fWide);
         }
