@@ -19,6 +19,7 @@
 #include "Input.h"
 #include "Pump.h"
 #include "Recording.h"
+#include "Screenshot.h"
 #include "SystemTimes.h"
 #include "Tempicor.h"
 #include "TempicorCalendarWnd.h"
@@ -297,6 +298,9 @@ TEST_F(LocaleForm, APickedDayReadsBackAndTheCalendarOpensOnIt)
     EXPECT_EQ(Text(), ShortDate(picked.wYear, picked.wMonth, picked.wDay));
     EXPECT_TRUE(control.IsValidDateString()) << Text();
     EXPECT_TRUE(SameDay(Date(), picked)) << Ymd(Date());
+    char szName[LOCALE_NAME_MAX_LENGTH] = "";
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SNAME, szName, sizeof szName);
+    EXPECT_NE(SaveScreenshot(std::string("picked-") + szName), "");
 
     PressKey(VK_F4);
     ASSERT_NE(MonthCal(), nullptr);
