@@ -511,7 +511,8 @@ TEST(TemplateControlInPlace, HandleKeptFromTheDialogsInitialisationStillReachesT
     EXPECT_EQ(static_cast<COLORREF>(host.control.SendMessage(DTM_GETMCCOLOR, MCSC_TITLEBK)), red);
 
     // The popup opened afterwards has them all.
-    host.control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED));
+    host.control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(host.control.GetButton()->m_hWnd));
     const auto hWndMonthCal = reinterpret_cast<HWND>(SendMessageA(hWndKept, DTM_GETMONTHCAL, 0, 0));
     ASSERT_NE(hWndMonthCal, nullptr);
     EXPECT_EQ(static_cast<COLORREF>(SendMessageA(hWndMonthCal, MCM_GETCOLOR, MCSC_TITLEBK, 0)), red);
@@ -749,6 +750,31 @@ TEST(Destruction, HandlersNeverSeeAChildObjectThatIsGone)
     control.reset();
     EXPECT_TRUE(DeletionWatch::s_bWindowGoing);
     EXPECT_EQ(DeletionWatch::s_nStale, 0);
+}
+
+TEST(Destruction, LeavesAMouseCaptureOfTheParentsAlone)
+{
+    struct Case {
+        const char* name;
+        bool bWindowFirst;
+    };
+    const Case cases[] = {
+        {"the object deleted with its window", false},
+        {"the window destroyed first, the object deleted later", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingParent parent;
+        auto control = std::make_unique<CTempicor>();
+        ASSERT_TRUE(control->Create(WS_CHILD | WS_VISIBLE, {10, 10, 130, 32}, &parent, 1234));
+        PumpUntilIdle();
+        SetCapture(parent.m_hWnd);
+        if (c.bWindowFirst)
+            control->DestroyWindow();
+        control.reset();
+        EXPECT_EQ(GetCapture(), parent.m_hWnd);
+        ReleaseCapture();
+    }
 }
 
 } // namespace
