@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CreationRefusal.h"
 #include "DateText.h"
 #include "DialogHostedControl.h"
 #include "Input.h"
@@ -290,6 +291,48 @@ TEST_P(TemplateControl, IsTakenOverOnceAndKeepsItsPlaceStyleFontAndTabPosition)
         EXPECT_EQ(st.wYear, today.wYear);
         EXPECT_EQ(st.wMonth, today.wMonth);
         EXPECT_EQ(st.wDay, today.wDay);
+    }
+}
+
+// A window that the take-over cannot make (refused, as by a system out of
+// window resources): the template picker is left as it was, a plain picker
+// that still holds its date, and the object has no window.
+TEST_P(TemplateControl, ThatCannotBeCompletedLeavesTheTemplatePickerAsItWas)
+{
+    struct Case {
+        const char* name;
+        Refused refused;
+    };
+    std::vector<Case> cases = {{"edit child", Refused::EditChild}, {"button", Refused::Button}};
+    if (!InPlace())
+        cases.push_back({"new picker", Refused::NewPicker});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreationRefusal refusal(c.refused);
+        DialogHostedControl host(GetParam());
+        WindowFacts want;
+        LONG_PTR proc = 0;
+        host.beforeBind = [&](HWND hWnd) {
+            const SYSTEMTIME st = MakeSystemTime(2008, 3, 15);
+            SendMessageA(hWnd, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+            want = FactsOf(hWnd);
+            proc = GetWindowLongPtrA(hWnd, GWLP_WNDPROC);
+        };
+        host.onInitDialog = [&] { refusal.Arm(); };
+        EXPECT_FALSE(host.Open()) << "the object is left without a window";
+        EXPECT_GT(refusal.Refusals(), 0) << "the window was asked for";
+        EXPECT_EQ(host.control.GetEditCtrl(), nullptr);
+        EXPECT_EQ(host.control.GetButton(), nullptr);
+
+        ASSERT_TRUE(IsWindow(host.hWndTemplate));
+        EXPECT_EQ(host.dialog.GetDlgItem(IDC_TEST_PICKER), host.hWndTemplate);
+        EXPECT_EQ(GetWindowLongPtrA(host.hWndTemplate, GWLP_WNDPROC), proc);
+        ExpectSameFacts(want, FactsOf(host.hWndTemplate));
+        SYSTEMTIME st = {};
+        EXPECT_EQ(SendMessageA(host.hWndTemplate, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)),
+                  GDT_VALID)
+            << "the picker class answers";
+        EXPECT_EQ(st.wDay, 15);
     }
 }
 
