@@ -29,8 +29,8 @@ BOOL CTempicor::OnCommand(WPARAM wParam, LPARAM lParam)
     // Only our own button's: id 2 is IDCANCEL as well, which a menu or an
     // accelerator may send, and in native drop-down mode, where there is
     // no button, the picker's own calendar is the one to open. Nor does
-    // such a command reach the picker class, which takes a click without a
-    // sender for one of its check box and reports a date change.
+    // such a command go on to the picker class: it takes a click from no
+    // window for a click of its check box, and reports a date change.
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kButtonId) {
         const bool bFromOwnButton = m_pButton != nullptr && m_pButton->m_hWnd != nullptr &&
                                     reinterpret_cast<HWND>(lParam) == m_pButton->m_hWnd;
