@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-char g_szDateSeparator[4] = "/";
-char g_szShortDatePattern[80] = "";
+thread_local char g_szDateSeparator[4] = "/";
+thread_local char g_szShortDatePattern[80] = "";
 
 LocaleSeams& GetLocaleSeams()
 {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ControlThreads.h"
+#include "HeapBytes.h"
 #include "Input.h"
 #include "Pump.h"
 #include "Recording.h"
@@ -85,25 +87,6 @@ struct Win32Api : testing::Test {
     }
     RecordingParent parent;
 };
-
-// Bytes in use in the process's heaps, where the DLL's objects live; Wine
-// keeps the window structures elsewhere.
-long long HeapBytesInUse()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
-    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-    long long total = 0;
-    for (HANDLE heap : heaps) {
-        PROCESS_HEAP_ENTRY entry = {};
-        HeapLock(heap);
-        while (HeapWalk(heap, &entry)) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                total += static_cast<long long>(entry.cbData);
-        }
-        HeapUnlock(heap);
-    }
-    return total;
-}
 
 void ExpectFailure(HWND hResult, DWORD dwWantError)
 {
@@ -440,4 +423,22 @@ TEST(ClassLibraryHost, TakesTheControlOverAndHearsTheSameAsFromItsOwnCopy)
     EXPECT_TRUE(IsWindowVisible(dialog.m_hWnd));
     PressKey(VK_ESCAPE);
     EXPECT_FALSE(IsWindowVisible(dialog.m_hWnd));
+}
+
+// ---------------------------------------------------------------------------
+// Threads
+
+// Four user-interface threads with controls of the DLL at the same time.
+TEST(Threads, FourThreadsMakeUseAndDestroyControlsSideBySide)
+{
+    constexpr int kThreads = 4;
+    constexpr int kControls = 1000;
+    const ControlThreadsRun run = {
+        kThreads, kControls,
+        [](HWND hWndParent, const RECT& rect) {
+            return TempicorCreate(WS_VISIBLE | WS_TABSTOP, &rect, hWndParent, kId);
+        },
+        [](HWND hControl) { DestroyWindow(hControl); }};
+    const ControlThreadsFigures figures = MeasureControlThreads(run, GetModuleHandleA("tempicor.dll"));
+    ExpectAllDoneAndNothingLeft(run, figures, sizeof(CTempicor));
 }
