@@ -3,9 +3,10 @@
 // messages of TempicorWin32.h for its public methods.
 #pragma once
 
+#include "ProcessUsers.h"
 #include "Tempicor.h"
 
-class CTempicorWindow : public CTempicor {
+class CTempicorWindow : private CProcessUser, public CTempicor {
 public:
     CTempicorWindow();
     ~CTempicorWindow() override;
