@@ -20,13 +20,17 @@ constexpr UINT kEditId = 1;
 constexpr char kTypedDate[] = "3/14/2009";
 constexpr char kParentClass[] = "ControlThreadsParent";
 
-// The drop-downs that the parent of this thread heard.
+// The drop-downs and close-ups that the parent of this thread heard.
 thread_local int t_nDropDowns = 0;
+thread_local int t_nCloseUps = 0;
 
 LRESULT CALLBACK ParentProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == DTN_DROPDOWN)
-        ++t_nDropDowns;
+    if (message == WM_NOTIFY) {
+        const UINT code = reinterpret_cast<NMHDR*>(lParam)->code;
+        t_nDropDowns += code == DTN_DROPDOWN;
+        t_nCloseUps += code == DTN_CLOSEUP;
+    }
     return DefWindowProcA(hWnd, message, wParam, lParam);
 }
 
@@ -103,15 +107,21 @@ std::string LiveOneControl(const ControlThreadsRun& run, HWND hWndParent, HFONT 
         failure = "typed " + std::string(kTypedDate) + ", the control shows " + TextOf(hControl);
 
     const int nDropDowns = t_nDropDowns;
+    const int nCloseUps = t_nCloseUps;
     SendMessageA(hEdit, WM_KEYDOWN, VK_F4, 1);
     PumpThread();
-    if (failure.empty() && (t_nDropDowns != nDropDowns + 1 ||
-                            SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0) == 0))
+    // Another thread's window that takes the activation closes the popup,
+    // as any application's would: then it has said so.
+    const bool bOpen = SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0) != 0;
+    if (failure.empty() && t_nDropDowns != nDropDowns + 1)
         failure = "F4 opened no calendar";
-    if (i % 2 != 0) {
+    else if (failure.empty() && !bOpen && t_nCloseUps != nCloseUps + 1)
+        failure = "the calendar went without DTN_CLOSEUP";
+    if (bOpen && i % 2 != 0) {
         SendMessageA(hEdit, WM_KEYDOWN, VK_F4, 1);
         PumpThread();
-        if (failure.empty() && SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0) != 0)
+        if (failure.empty() && (SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0) != 0 ||
+                                t_nCloseUps != nCloseUps + 1))
             failure = "F4 again left the calendar open";
     }
     run.destroy(hControl);

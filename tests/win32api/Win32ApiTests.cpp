@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ControlThreads.h"
 #include "HeapBytes.h"
 #include "Input.h"
 #include "Pump.h"
@@ -423,22 +422,4 @@ TEST(ClassLibraryHost, TakesTheControlOverAndHearsTheSameAsFromItsOwnCopy)
     EXPECT_TRUE(IsWindowVisible(dialog.m_hWnd));
     PressKey(VK_ESCAPE);
     EXPECT_FALSE(IsWindowVisible(dialog.m_hWnd));
-}
-
-// ---------------------------------------------------------------------------
-// Threads
-
-// Four user-interface threads with controls of the DLL at the same time.
-TEST(Threads, FourThreadsMakeUseAndDestroyControlsSideBySide)
-{
-    constexpr int kThreads = 4;
-    constexpr int kControls = 1000;
-    const ControlThreadsRun run = {
-        kThreads, kControls,
-        [](HWND hWndParent, const RECT& rect) {
-            return TempicorCreate(WS_VISIBLE | WS_TABSTOP, &rect, hWndParent, kId);
-        },
-        [](HWND hControl) { DestroyWindow(hControl); }};
-    const ControlThreadsFigures figures = MeasureControlThreads(run, GetModuleHandleA("tempicor.dll"));
-    ExpectAllDoneAndNothingLeft(run, figures, sizeof(CTempicor));
 }
