@@ -83,7 +83,7 @@ LPCSTR AfxGenericWndClass()
         wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = DefWindowProcA;
         wc.hInstance = CodeModule();
-        wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         wc.lpszClassName = kName;
         return RegisterClassA(&wc);
     }();
@@ -323,9 +323,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
+    const UINT id = LOWORD(wParam);
+    if (OnCmdMsg(id, HIWORD(wParam)))
+        return TRUE;
+    LRESULT unused = 0;
+    return GetMessageMap()->Dispatch(this, wParam, lParam, &unused, [id](const MessageMapEntry& e) {
+        return e.kind == MessageEntryKind::CommandAnyCode && e.idFirst <= id && id <= e.idLast;
+    });
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -335,11 +341,18 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         return FALSE;
     const int code = static_cast<int>(hdr->code);
     const auto id = static_cast<UINT>(hdr->idFrom);
-    const MessageMapEntry* entry = GetMessageMap()->Find([code, id](const MessageMapEntry& e) {
-        return e.kind == MessageEntryKind::Notify && e.code == code && e.idFirst <= id &&
-               id <= e.idLast;
+    return GetMessageMap()->Dispatch(this, wParam, lParam, pResult, [code, id](const MessageMapEntry& e) {
+        switch (e.kind) {
+        case MessageEntryKind::Notify:
+            return e.code == code && e.idFirst <= id && id <= e.idLast;
+        case MessageEntryKind::NotifyAnyId:
+            return e.code == code;
+        case MessageEntryKind::NotifyAny:
+            return true;
+        default:
+            return false;
+        }
     });
-    return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
