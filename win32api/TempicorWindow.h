@@ -18,7 +18,6 @@ public:
 protected:
     void PostNcDestroy() override;
 
-    LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsValidDateString(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidCharsOnly(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidChars(WPARAM wParam, LPARAM lParam);
