@@ -48,9 +48,6 @@ public:
     // The drop-down button's pictures, normal and disabled (0: none), from
     // the bitmap module. FALSE, and nothing changes, when either is not there.
     BOOL SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled);
-    // The same from hModule, which becomes the bitmap module when they are
-    // there.
-    BOOL SetButtonBitmaps(HINSTANCE hModule, UINT nIDBitmap, UINT nIDBitmapDisabled);
     // The module whose resources hold the button bitmaps; null (the default)
     // is the program's. Takes effect with the next SetButtonBitmaps.
     void SetBitmapModule(HINSTANCE hModule) { m_hBitmapModule = hModule; }
@@ -78,6 +75,10 @@ public:
     const CString& GetValidChars() const { return m_strValidChars; }
 
 protected:
+    // SetButtonBitmaps from hModule, which becomes the bitmap module when
+    // both are there.
+    BOOL SetButtonBitmaps(HINSTANCE hModule, UINT nIDBitmap, UINT nIDBitmapDisabled);
+
     void PreSubclassWindow() override;
     // Brings a pending take-over first; the message map does the rest.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -227,7 +228,7 @@ private:
     CString m_strDropDownText;
     // A window the control made needs no take-over; a template window it
     // subclassed has one pending until its first message, and then it is
-    // done. Back to not yet when a template window goes before its turn.
+    // done. Back to not yet when the window goes.
     enum class TakeOver { NotYet, Pending, Done };
     TakeOver m_takeOver = TakeOver::NotYet;
     COleDateTime* m_pMinDate = nullptr;

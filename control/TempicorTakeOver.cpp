@@ -102,6 +102,9 @@ LRESULT CTempicor::RecreateWindow()
 
     ::DestroyWindow(m_hWnd);
     m_hWnd = nullptr;
+    // The old window's destruction made the object free for another
+    // take-over; the new window is the control's own.
+    m_takeOver = TakeOver::Done;
 
     // WM_CREATE gives the new window this font, once.
     m_hStartFont = old.hFont != nullptr

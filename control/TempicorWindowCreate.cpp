@@ -72,5 +72,8 @@ void CTempicor::OnDestroy()
     if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr)
         m_pButton->SetFont(nullptr, FALSE);
     m_arrowFont.Reset();
+    // The object may be bound to another template window later (a dialog
+    // opened again): that one is taken over anew.
+    m_takeOver = TakeOver::NotYet;
     Default();
 }
