@@ -53,13 +53,6 @@ LRESULT CTempicor::OnGetTextLength()
     return SendToEdit(WM_GETTEXTLENGTH, 0, 0);
 }
 
-BOOL CTempicor::OnEraseBkgnd(HDC)
-{
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
-        ::InvalidateRect(m_pEdit->m_hWnd, nullptr, TRUE);
-    return static_cast<BOOL>(Default());
-}
-
 void CTempicor::OnSetFont(HFONT hFont, BOOL bRedraw)
 {
     GiveChildrenFont(hFont, bRedraw);

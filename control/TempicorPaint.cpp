@@ -78,6 +78,13 @@ BOOL CTempicor::ShowButtonBitmaps()
     return TRUE;
 }
 
+BOOL CTempicor::OnEraseBkgnd(HDC)
+{
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        ::InvalidateRect(m_pEdit->m_hWnd, nullptr, TRUE);
+    return static_cast<BOOL>(Default());
+}
+
 void CTempicor::PaintBackground()
 {
     CPaintDC dc(m_hWnd);

@@ -6,18 +6,20 @@
 #include "Tempicor.h"
 
 BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
-    // Creation, take-over and destruction.
+    // Creation, take-over and destruction (TempicorWindowCreate.cpp,
+    // TempicorTakeOver.cpp).
     ON_WM_NCCREATE()
     ON_WM_CREATE()
     ON_MESSAGE(UWM_RECREATE, OnRecreate)
     ON_WM_DESTROY()
-    // The text is the edit child's.
+    // The text is the edit child's (TempicorMessages.cpp).
     ON_WM_SETTEXT()
     ON_WM_GETTEXT()
     ON_WM_GETTEXTLENGTH()
-    // Fonts, look, layout, styles, enabling and focus.
+    // Fonts and look (TempicorMessages.cpp).
     ON_WM_SETFONT()
     ON_WM_THEMECHANGED()
+    // Layout, styles, enabling and focus (TempicorLayout.cpp).
     ON_WM_SIZE()
     ON_WM_NCCALCSIZE()
     ON_WM_STYLECHANGING()
@@ -27,10 +29,10 @@ BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
     ON_WM_CANCELMODE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
-    // Painting.
+    // Painting (TempicorPaint.cpp).
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
-    // The picker's messages.
+    // The picker's messages (TempicorMessages.cpp).
     ON_MESSAGE_LPARAM(DTM_GETSYSTEMTIME, OnGetSystemTime)
     ON_MESSAGE_PARAMS(DTM_SETSYSTEMTIME, OnSetSystemTime)
     ON_MESSAGE_LPARAM(DTM_GETRANGE, OnGetRange)
@@ -42,13 +44,14 @@ BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
     ON_MESSAGE(DTM_SETMCFONT, OnSetMcFont)
     ON_MESSAGE_NOPARAMS(DTM_GETMCFONT, OnGetMcFont)
     ON_MESSAGE_NOPARAMS(DTM_CLOSEMONTHCAL, OnCloseMonthCal)
-    // The drop-down: the button (F4 clicks it too) and the popup.
+    // The drop-down: the button (F4 clicks it too) and the popup
+    // (TempicorNotify.cpp; closing in TempicorCalendar.cpp).
     ON_BN_CLICKED(kButtonId, OnButtonClicked)
     ON_MESSAGE(UWM_CLOSECALENDAR, OnCloseCalendar)
     ON_NOTIFY_ANY_ID_EX(MCN_SELCHANGE, OnCalendarSelChange)
     ON_NOTIFY_ANY_ID_EX(MCN_SELECT, OnCalendarSelect)
     ON_NOTIFY_ANY_ID_EX(MCN_GETDAYSTATE, OnCalendarGetDayState)
-    // What the parent hears of the children.
+    // What the parent hears of the children (TempicorNotify.cpp).
     ON_CONTROL_ANY_CODE_EX(kEditId, OnEditCommand)
     ON_NOTIFY_ANY_ID_EX(TTN_GETDISPINFOA, OnTooltipTextRequest)
     ON_NOTIFY_ANY_ID_EX(TTN_GETDISPINFOW, OnTooltipTextRequest)
