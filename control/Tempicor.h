@@ -122,7 +122,7 @@ protected:
     LRESULT OnGetMcFont();
     LRESULT OnCloseMonthCal();
     // The drop-down.
-    void OnButtonClicked();
+    BOOL OnButtonClicked(HWND hWndFrom);
     LRESULT OnCloseCalendar(WPARAM wParam, LPARAM lParam);
     BOOL OnCalendarSelChange(NMHDR* pHeader, LRESULT* pResult);
     BOOL OnCalendarSelect(NMHDR* pHeader, LRESULT* pResult);
@@ -139,6 +139,10 @@ protected:
     LRESULT CompleteTemplateWindow();
     // Replaces the template window by a new one of the control's own.
     LRESULT RecreateWindow();
+    // A take-over that failed: the children made go, the template window
+    // is a plain picker again as it was, the object has no window; -1 with
+    // the system's error kept.
+    LRESULT GiveTemplateWindowBack();
     // The children, made in their places for hFont, the font they are to
     // get, and the settings kept for them; -1 when a child fails.
     int CreateChildren(DWORD dwStyle, HFONT hFont);
@@ -212,6 +216,8 @@ protected:
     BOOL ShowButtonBitmaps();
     // The edit child's text, or the text messages' answers without it.
     LRESULT SendToEdit(UINT message, WPARAM wParam, LPARAM lParam);
+    // Releases the mouse capture when the control, a child or the popup holds it.
+    void ReleaseOwnCapture() const;
 
     DECLARE_MESSAGE_MAP()
 

@@ -26,15 +26,8 @@ int CTempicor::CreateChildren(DWORD dwStyle, HFONT hFont)
     delete std::exchange(m_pButton, nullptr);
     m_lastLayout.reset();
     m_pEdit = new CTempicorEditCtrl;
-    if (m_look == ControlLook::ThemedVista) {
-        // The picker's own face shows around the edit child in this look;
-        // its own date, never the control's, must not peek out from behind
-        // the edit child when the text is taller than the picker's face
-        // expects. A quoted blank is a format without fields.
-        DefWindowProc(DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>("' '"));
-    } else {
+    if (m_look != ControlLook::ThemedVista)
         m_pButton = new CTempicorButton;
-    }
 
     // Made where the font they get puts them, a child is not moved (and
     // painted again) right after; a control of no size places them later.
@@ -64,6 +57,14 @@ int CTempicor::CreateChildren(DWORD dwStyle, HFONT hFont)
                                   (m_look == ControlLook::Classic ? BS_PUSHBUTTON : BS_OWNERDRAW);
         if (!m_pButton->Create("6", buttonStyle, buttonRect, this, kButtonId))
             return -1;
+    }
+    if (m_look == ControlLook::ThemedVista) {
+        // The picker's own face shows around the edit child in this look;
+        // its own date, never the control's, must not peek out from behind
+        // the edit child when the text is taller than the picker's face
+        // expects. A quoted blank is a format without fields. Set once the
+        // children are there: a failure leaves the picker's format alone.
+        DefWindowProc(DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>("' '"));
     }
 
     // The read-only mode asked for before the edit child existed, or the

@@ -1,4 +1,5 @@
-// CTempicor: the object's construction and destruction.
+// CTempicor: the object's construction and destruction, and the mouse
+// capture it lets go of when it goes.
 #include "Tempicor.h"
 
 #include <utility>
@@ -18,6 +19,9 @@ CTempicor::CTempicor()
 
 CTempicor::~CTempicor()
 {
+    // The capture is let go of only when it is ours (the open calendar's,
+    // as a rule): a parent may hold one of its own.
+    ReleaseOwnCapture();
     // Destroying a child's window sends the control messages (the focus
     // comes back to it, for one): each pointer is cleared before its object
     // goes, so that no handler meets a deleted child.
@@ -28,5 +32,17 @@ CTempicor::~CTempicor()
     delete std::exchange(m_pCalendar, nullptr);
     delete m_pMinDate;
     delete m_pMaxDate;
-    ReleaseCapture();
+}
+
+void CTempicor::ReleaseOwnCapture() const
+{
+    const HWND hWndCapture = ::GetCapture();
+    if (hWndCapture == nullptr)
+        return;
+    const auto isOrHolds = [hWndCapture](HWND hWnd) {
+        return hWnd != nullptr && (hWnd == hWndCapture || IsChild(hWnd, hWndCapture));
+    };
+    // The popup is no child of the control: it is owned by the top-level window.
+    if (isOrHolds(m_hWnd) || (m_pCalendar != nullptr && isOrHolds(m_pCalendar->m_hWnd)))
+        ReleaseCapture();
 }

@@ -4,8 +4,12 @@
 // control would have; otherwise a new window replaces it.
 #include "Tempicor.h"
 
+#include <utility>
+
 #include "PickerStyles.h"
 #include "RecreatedWindow.h"
+#include "TempicorButton.h"
+#include "TempicorEditCtrl.h"
 
 namespace {
 
@@ -61,6 +65,11 @@ LRESULT CTempicor::CompleteTemplateWindow()
     // decided now, as for a window of its own.
     m_look = LookFromProbes();
     const bool bHadFocus = GetFocus() == m_hWnd;
+    const HFONT hHeld = GetFont();
+    const HFONT hFont = hHeld != nullptr ? hHeld : ParentFont();
+    if (CreateChildren(GetStyle(), hFont) == -1)
+        return GiveTemplateWindowBack();
+
     // A new picker's own date (which its own calendar shows) is the day it
     // was made; a date given to the template window is not carried over.
     SYSTEMTIME now;
@@ -69,11 +78,6 @@ LRESULT CTempicor::CompleteTemplateWindow()
     DefWindowProc(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&held));
     if (held.wYear != now.wYear || held.wMonth != now.wMonth || held.wDay != now.wDay)
         DefWindowProc(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&now));
-
-    const HFONT hHeld = GetFont();
-    const HFONT hFont = hHeld != nullptr ? hHeld : ParentFont();
-    if (CreateChildren(GetStyle(), hFont) == -1)
-        return -1;
     ApplyStartFont(hFont, hHeld);
     // The children were placed for the client area as it was; the settings
     // given before may have changed it since (a bitmap's border).
@@ -100,11 +104,9 @@ LRESULT CTempicor::RecreateWindow()
     if (HasBitmapBorder(LookFromProbes()))
         old.style |= WS_BORDER;
 
-    ::DestroyWindow(m_hWnd);
-    m_hWnd = nullptr;
-    // The old window's destruction made the object free for another
-    // take-over; the new window is the control's own.
-    m_takeOver = TakeOver::Done;
+    // The new window is made before the old one goes, so that a failure
+    // leaves the old one as it was. Meanwhile the old one is a plain picker.
+    const HWND hWndOld = UnsubclassWindow();
 
     // WM_CREATE gives the new window this font, once.
     m_hStartFont = old.hFont != nullptr
@@ -115,10 +117,25 @@ LRESULT CTempicor::RecreateWindow()
         CreateEx(old.exStyle, DATETIMEPICK_CLASSA, nullptr, old.style, old.rect, hWndParent, old.id);
     m_bStartFontGiven = false;
     if (!bCreated)
-        return -1;
+        return GiveTemplateWindowBack();
+    ::DestroyWindow(hWndOld);
 
     if (hadFocus)
         SetFocus();
     old.RestoreZOrder(*this);
     return 0;
+}
+
+LRESULT CTempicor::GiveTemplateWindowBack()
+{
+    // The cleaning up must not hide the system's reason.
+    const DWORD dwError = GetLastError();
+    delete std::exchange(m_pEdit, nullptr);
+    delete std::exchange(m_pButton, nullptr);
+    m_lastLayout.reset();
+    UnsubclassWindow();
+    // A later binding to a template window tries again.
+    m_takeOver = TakeOver::NotYet;
+    SetLastError(dwError);
+    return -1;
 }

@@ -52,8 +52,13 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // A window without a parent keeps the picker's own font.
     const bool bParentFont = !m_bStartFontGiven && GetParent() != nullptr;
     const HFONT hFont = m_bStartFontGiven ? m_hStartFont : bParentFont ? ParentFont() : GetFont();
-    if (CreateChildren(dwStyle, hFont) == -1)
+    if (CreateChildren(dwStyle, hFont) == -1) {
+        // The picker class keeps the hidden calendar that it made for
+        // itself above (Wine's does) when its window is not made after all.
+        if (const auto hOwnCalendar = reinterpret_cast<HWND>(DefWindowProc(DTM_GETMONTHCAL, 0, 0)))
+            ::DestroyWindow(hOwnCalendar);
         return -1;
+    }
     if (m_bStartFontGiven || bParentFont)
         ApplyStartFont(hFont, GetFont());
     else if (m_pButton != nullptr)
@@ -65,6 +70,7 @@ void CTempicor::OnDestroy()
 {
     // An open popup is owned by the top-level window, not by the control:
     // it would outlive the control's window, keeping the mouse capture.
+    ReleaseOwnCapture();
     delete std::exchange(m_pCalendar, nullptr);
     // The button's image and font belong to the control: free them while the
     // button still holds them.

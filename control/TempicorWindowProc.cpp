@@ -46,7 +46,7 @@ BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
     ON_MESSAGE_NOPARAMS(DTM_CLOSEMONTHCAL, OnCloseMonthCal)
     // The drop-down: the button (F4 clicks it too) and the popup
     // (TempicorNotify.cpp; closing in TempicorCalendar.cpp).
-    ON_BN_CLICKED(kButtonId, OnButtonClicked)
+    ON_CONTROL_EX(BN_CLICKED, kButtonId, OnButtonClicked)
     ON_MESSAGE(UWM_CLOSECALENDAR, OnCloseCalendar)
     ON_NOTIFY_ANY_ID_EX(MCN_SELCHANGE, OnCalendarSelChange)
     ON_NOTIFY_ANY_ID_EX(MCN_SELECT, OnCalendarSelect)
@@ -67,15 +67,23 @@ LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // new window instead of the old one. The messages that the picker's own
     // children send while they go down with it come later, and must not
     // bring the take-over either. A window that was replaced is shown or
-    // hidden as the old one was to be.
+    // hidden as the old one was to be. A take-over that failed gave the
+    // template window back as a plain picker, whose own procedure has the
+    // message.
     if (m_takeOver == TakeOver::Pending && m_hWnd != nullptr) {
         const HWND hWndBefore = m_hWnd;
         if (message == WM_DESTROY || message == WM_NCDESTROY) {
             DropPendingTakeOver();
-        } else if (DispatchPendingTakeOver() && m_hWnd != hWndBefore &&
-                   message == WM_SHOWWINDOW) {
-            ShowWindow(wParam != 0 ? SW_SHOW : SW_HIDE);
-            return CDateTimeCtrl::WindowProc(message, wParam, lParam);
+        } else if (DispatchPendingTakeOver() && m_hWnd != hWndBefore) {
+            if (m_hWnd == nullptr) {
+                const auto pfnOwn =
+                    reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWndBefore, GWLP_WNDPROC));
+                return CallWindowProcA(pfnOwn, hWndBefore, message, wParam, lParam);
+            }
+            if (message == WM_SHOWWINDOW) {
+                ShowWindow(wParam != 0 ? SW_SHOW : SW_HIDE);
+                return CDateTimeCtrl::WindowProc(message, wParam, lParam);
+            }
         }
     }
     return CDateTimeCtrl::WindowProc(message, wParam, lParam);

@@ -17,6 +17,7 @@ enum class MessageEntryKind : unsigned char {
     End,
     Message,         // a window message
     Command,         // WM_COMMAND from an id range with one notification code
+    CommandEx,       // the same, told the sender; it may leave the command
     CommandAnyCode,  // WM_COMMAND from an id range, whatever its code
     Notify,          // WM_NOTIFY from an id range with one code
     NotifyAnyId,     // WM_NOTIFY with one code, whoever sends it
@@ -302,7 +303,14 @@ bool Command(CCmdTarget* p, WPARAM, LPARAM, LRESULT* r)
 }
 
 template <class T, auto Fn>
-bool CommandEx(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+bool CommandFrom(CCmdTarget* p, WPARAM, LPARAM l, LRESULT* r)
+{
+    *r = 0;
+    return (Self<T>(p)->*Fn)(reinterpret_cast<HWND>(l)) != FALSE;
+}
+
+template <class T, auto Fn>
+bool CommandAnyCode(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
 {
     *r = 0;
     return (Self<T>(p)->*Fn)(static_cast<UINT>(HIWORD(w)), reinterpret_cast<HWND>(l)) != FALSE;
@@ -411,11 +419,16 @@ protected:                                                                     \
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 #define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)
 
-// BOOL fn(UINT nCode, HWND hWndFrom): every WM_COMMAND from control id, after
-// the entries for one code; FALSE leaves it to the default processing.
+// After the entries above, in table order: BOOL fn(HWND hWndFrom) for code
+// nCode from control id, BOOL fn(UINT nCode, HWND hWndFrom) for every code;
+// FALSE offers the command to the next entry, and then to the default
+// processing.
+#define ON_CONTROL_EX(nCode, id, fn)                                           \
+    MessageMapEntry{MessageEntryKind::CommandEx, WM_COMMAND, nCode, id, id,    \
+                    &msgthunk::CommandFrom<ThisClass, &ThisClass::fn>},
 #define ON_CONTROL_ANY_CODE_EX(id, fn)                                         \
     MessageMapEntry{MessageEntryKind::CommandAnyCode, WM_COMMAND, 0, id, id,   \
-                    &msgthunk::CommandEx<ThisClass, &ThisClass::fn>},
+                    &msgthunk::CommandAnyCode<ThisClass, &ThisClass::fn>},
 
 // void fn(NMHDR*, LRESULT*)
 #define ON_NOTIFY(nCode, id, fn)                                               \

@@ -5,6 +5,8 @@
 #include "ThreadHook.h"
 
 BEGIN_MESSAGE_MAP(CTempicorWindow, CTempicor)
+    ON_MESSAGE_NOPARAMS(DTM_SETFORMATA, OnSetFormat)
+    ON_MESSAGE_NOPARAMS(DTM_SETFORMATW, OnSetFormat)
     ON_MESSAGE(TPCM_ISVALIDDATESTRING, OnIsValidDateString)
     ON_MESSAGE(TPCM_SETVALIDCHARSONLY, OnSetValidCharsOnly)
     ON_MESSAGE(TPCM_SETVALIDCHARS, OnSetValidChars)
@@ -33,13 +35,21 @@ void CTempicorWindow::GiveToWindow()
 
 void CTempicorWindow::PostNcDestroy()
 {
-    // Also the template window that a take-over replaces goes this way: the
-    // object lives on in the new window and is not the window's yet.
+    // Also a window whose creation failed goes this way: the object is
+    // not the window's yet, and its maker deletes it.
     if (!m_bOwnedByWindow)
         return;
     if (m_hWndReflectingParent != nullptr)
         StopParentReflection(this, m_hWndReflectingParent);
     DeleteWhenIdle(this);
+}
+
+LRESULT CTempicorWindow::OnSetFormat()
+{
+    // A library shows its host no message box: a display format, which the
+    // control does not support, is refused quietly, and the picker class
+    // never gets one either.
+    return 0;
 }
 
 LRESULT CTempicorWindow::OnIsValidDateString(WPARAM, LPARAM lParam)

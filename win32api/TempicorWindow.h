@@ -18,6 +18,7 @@ public:
 protected:
     void PostNcDestroy() override;
 
+    LRESULT OnSetFormat();
     LRESULT OnIsValidDateString(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidCharsOnly(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidChars(WPARAM wParam, LPARAM lParam);

@@ -334,6 +334,12 @@ public:
 
 protected:
     void OnEditChange() { calls.push_back("OnEditChange"); }
+    // Takes the edit's EN_KILLFOCUS only from the window itself.
+    BOOL OnEditKillFocus(HWND hWndFrom)
+    {
+        calls.push_back(Format("OnEditKillFocus %s", hWndFrom == m_hWnd ? "self" : "other"));
+        return hWndFrom == m_hWnd;
+    }
     // Takes every code of the list but EN_UPDATE.
     BOOL OnListCommand(UINT nCode, HWND hWndFrom)
     {
@@ -359,6 +365,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(AnySenderWnd, CWnd)
     ON_CONTROL_ANY_CODE_EX(kListId, OnListCommand)
+    ON_CONTROL_EX(EN_KILLFOCUS, kEditId, OnEditKillFocus)
     ON_CONTROL_ANY_CODE_EX(kEditId, OnListCommand)
     ON_EN_CHANGE(kEditId, OnEditChange)
     ON_NOTIFY_ANY_ID_EX(NM_RCLICK, OnAnyRightClick)
@@ -373,6 +380,7 @@ TEST(CommandMap, EntriesForAnyCodeOrSenderPassOnWhatTheirHandlersLeave)
         {"a code of the list", WM_COMMAND, kListId, EN_CHANGE, {"OnListCommand 768 self"}, 0},
         {"a code of the list left to the default", WM_COMMAND, kListId, EN_UPDATE, {"OnListCommand 1024 self"}, 0},
         {"the entry for one code comes first", WM_COMMAND, kEditId, EN_CHANGE, {"OnEditChange"}, 0},
+        {"one code told the sender", WM_COMMAND, kEditId, EN_KILLFOCUS, {"OnEditKillFocus self"}, 0},
         {"another id", WM_COMMAND, IDOK, 0, {}, 0},
         {"right click of the list", WM_NOTIFY, kListId, static_cast<int>(NM_RCLICK), {"OnAnyRightClick 12"}, 7},
         {"right click of the edit, passed on", WM_NOTIFY, kEditId, static_cast<int>(NM_RCLICK),
