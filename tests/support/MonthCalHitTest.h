@@ -1,0 +1,41 @@
+// Points of a month calendar found by its own hit test, so that a click
+// lands where a user would click for that day or part.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <optional>
+
+// The first point of hMonthCal's client area (in steps of two pixels) whose
+// hit test satisfies pred: that hit test, with pt one pixel further in,
+// clear of the edge where the part begins.
+inline std::optional<MCHITTESTINFO> FindInMonthCal(HWND hMonthCal,
+                                                   const std::function<bool(const MCHITTESTINFO&)>& pred)
+{
+    RECT client = {};
+    GetClientRect(hMonthCal, &client);
+    for (int y = 1; y < client.bottom; y += 2) {
+        for (int x = 1; x < client.right; x += 2) {
+            MCHITTESTINFO ht = {};
+            ht.cbSize = sizeof ht;
+            ht.pt = {x, y};
+            ht.uHit = static_cast<UINT>(SendMessageA(hMonthCal, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)));
+            if (pred(ht)) {
+                ht.pt = {x + 1, y + 1};
+                return ht;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The first point of a day of the month on show.
+inline std::optional<MCHITTESTINFO> FindDayInMonthCal(HWND hMonthCal, WORD wDay)
+{
+    return FindInMonthCal(hMonthCal, [wDay](const MCHITTESTINFO& ht) {
+        return ht.uHit == MCHT_CALENDARDATE && ht.st.wDay == wDay;
+    });
+}
