@@ -8,10 +8,14 @@
  * host destroys the window (or its dialog) and deletes nothing.
  *
  * All calls and messages belong to the thread that owns the control's
- * window. In a thread with a control, tempicor.dll watches the messages
- * that the thread's loops take from the queue (GetMessage, PeekMessage with
- * PM_REMOVE), so that Esc and Enter close an open calendar in any loop,
- * DialogBox's own included. */
+ * window; several threads may have controls. In a thread with a control,
+ * tempicor.dll watches the messages that the thread's loops take from the
+ * queue (GetMessage, PeekMessage with PM_REMOVE), so that Esc and Enter
+ * close an open calendar in any loop, DialogBox's own included.
+ *
+ * Free the DLL only when no control is left: then it leaves nothing behind
+ * and may be loaded again. A control alive when the DLL goes faults at its
+ * next message. */
 #ifndef TEMPICOR_WIN32_H
 #define TEMPICOR_WIN32_H
 
@@ -39,7 +43,9 @@ extern "C" {
  *   ERROR_INVALID_THREAD_ID      the window belongs to another thread,
  *   ERROR_INVALID_PARAMETER      the window is not of the class "SysDateTimePick32",
  *   ERROR_ALREADY_EXISTS         the window is already a Tempicor control,
- * or to the system's error when the new window cannot be created. */
+ * or to the system's error (ERROR_CANNOT_MAKE when it names none) when the
+ * new window or a child of it cannot be created; the picker is then still
+ * the plain picker it was. */
 TEMPICORAPI HWND WINAPI TempicorTakeOver(HWND hwndPicker);
 
 /* Creates a control as a child of hwndParent: dwStyle (WS_CHILD is added;

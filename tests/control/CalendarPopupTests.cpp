@@ -23,11 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendarDay.h"
 #include "CommonControls.h"
 #include "DateText.h"
 #include "FaultCounter.h"
 #include "Input.h"
-#include "MonthCalHitTest.h"
 #include "ParamNames.h"
 #include "Probes.h"
 #include "Pump.h"
@@ -1150,7 +1150,8 @@ TEST(CalendarPopupLifetime, DeletingTheControlWhileOpenLeavesNothing)
         auto* pControl = new CTempicor;
         ASSERT_TRUE(pControl->Create(WS_VISIBLE, kControlRect, &parent, kId));
         PumpUntilIdle();
-        pControl->SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED), 0);
+        pControl->SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(pControl->GetButton()->m_hWnd));
         ASSERT_NE(pControl->GetCalendarWnd(), nullptr);
         const HWND hControl = pControl->m_hWnd;
         const HWND hPopup = pControl->GetCalendarWnd()->m_hWnd;
@@ -1332,7 +1333,7 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
     EXPECT_EQ(control.GetCalendarWnd(), nullptr);
     parent.log.Clear();
 
-    const auto day15 = FindDayInMonthCal(hMonthCal, 15);
+    const auto day15 = FindCalendarDay(hMonthCal, 15);
     ASSERT_TRUE(day15.has_value());
     const SYSTEMTIME picked = MakeSystemTime(day15->st.wYear, day15->st.wMonth, day15->st.wDay);
     ClickAt(hMonthCal, day15->pt.x, day15->pt.y);

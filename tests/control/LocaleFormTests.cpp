@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendarDay.h"
 #include "DateText.h"
 #include "Input.h"
-#include "MonthCalHitTest.h"
 #include "Pump.h"
 #include "Recording.h"
 #include "Screenshot.h"
@@ -211,7 +211,7 @@ protected:
     // Clicks the day of the month on show; returns its date.
     SYSTEMTIME ClickDay(WORD wDay)
     {
-        const auto ht = FindDayInMonthCal(MonthCal(), wDay);
+        const auto ht = FindCalendarDay(MonthCal(), wDay);
         if (!ht) {
             ADD_FAILURE() << "day " << wDay << " is on show";
             return {};

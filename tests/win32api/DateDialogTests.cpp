@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendarDay.h"
 #include "DateDialogHost.h"
 #include "Input.h"
-#include "MonthCalHitTest.h"
 #include "Pump.h"
 #include "Screenshot.h"
 
@@ -35,14 +35,13 @@ void ClickCentre(HWND hWnd)
 // Clicks the day of the month on show in the open calendar; its date.
 std::optional<SYSTEMTIME> ClickDay(const DateDialogHost& host, WORD wDay)
 {
-    const HWND hMonthCal = host.MonthCal();
-    const auto ht = FindDayInMonthCal(hMonthCal, wDay);
+    const auto ht = FindCalendarDay(host.MonthCal(), wDay);
     if (!ht)
         return std::nullopt;
     // Through the dialog, which is in the foreground: the popup is never
     // activated.
     POINT pt = ht->pt;
-    MapWindowPoints(hMonthCal, host.Dialog(), &pt, 1);
+    MapWindowPoints(host.MonthCal(), host.Dialog(), &pt, 1);
     ClickAt(host.Dialog(), pt.x, pt.y);
     return ht->st;
 }

@@ -1,5 +1,6 @@
-// Points of a month calendar found by its own hit test, so that a click
-// lands where a user would click for that day or part.
+// Where a month calendar shows a day of the month on show, or another of
+// its parts, found by its own hit test so that a click lands where a user's
+// would.
 #pragma once
 
 #include <windows.h>
@@ -9,9 +10,9 @@
 #include <functional>
 #include <optional>
 
-// The first point of hMonthCal's client area (in steps of two pixels) whose
-// hit test satisfies pred: that hit test, with pt one pixel further in,
-// clear of the edge where the part begins.
+// The hit-test answer at the first point of the client area (in steps of
+// two pixels) whose answer satisfies pred, with pt one pixel further in,
+// clear of the edge where the part begins; none when there is no such point.
 inline std::optional<MCHITTESTINFO> FindInMonthCal(HWND hMonthCal,
                                                    const std::function<bool(const MCHITTESTINFO&)>& pred)
 {
@@ -32,8 +33,9 @@ inline std::optional<MCHITTESTINFO> FindInMonthCal(HWND hMonthCal,
     return std::nullopt;
 }
 
-// The first point of a day of the month on show.
-inline std::optional<MCHITTESTINFO> FindDayInMonthCal(HWND hMonthCal, WORD wDay)
+// The hit-test answer at a point inside the day wDay's cell, or none when
+// the calendar does not show that day.
+inline std::optional<MCHITTESTINFO> FindCalendarDay(HWND hMonthCal, WORD wDay)
 {
     return FindInMonthCal(hMonthCal, [wDay](const MCHITTESTINFO& ht) {
         return ht.uHit == MCHT_CALENDARDATE && ht.st.wDay == wDay;
