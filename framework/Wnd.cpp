@@ -107,7 +107,7 @@ LPCSTR AfxGenericWndClass()
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = CodeModule();
-    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = kGenericWndClass;
     if (RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS)
         return kGenericWndClass;
@@ -380,9 +380,18 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
+    const UINT id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (OnCmdMsg(id, code))
+        return TRUE;
+    LRESULT unused = 0;
+    return GetMessageMap()->Dispatch(this, wParam, lParam, &unused, [id, code](const MessageMapEntry& e) {
+        const bool bFromId = e.idFirst <= id && id <= e.idLast;
+        return bFromId && ((e.kind == MessageEntryKind::CommandEx && e.code == code) ||
+                           e.kind == MessageEntryKind::CommandAnyCode);
+    });
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -392,11 +401,18 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         return FALSE;
     const int code = static_cast<int>(hdr->code);
     const auto id = static_cast<UINT>(hdr->idFrom);
-    const MessageMapEntry* entry = GetMessageMap()->Find([code, id](const MessageMapEntry& e) {
-        return e.kind == MessageEntryKind::Notify && e.code == code && e.idFirst <= id &&
-               id <= e.idLast;
+    return GetMessageMap()->Dispatch(this, wParam, lParam, pResult, [code, id](const MessageMapEntry& e) {
+        switch (e.kind) {
+        case MessageEntryKind::Notify:
+            return e.code == code && e.idFirst <= id && id <= e.idLast;
+        case MessageEntryKind::NotifyAnyId:
+            return e.code == code;
+        case MessageEntryKind::NotifyAny:
+            return true;
+        default:
+            return false;
+        }
     });
-    return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

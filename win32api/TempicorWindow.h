@@ -18,9 +18,8 @@ public:
 
 protected:
     void PostNcDestroy() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFormat();
     LRESULT OnIsValidDateString(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidCharsOnly(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidChars(WPARAM wParam, LPARAM lParam);
