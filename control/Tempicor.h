@@ -99,6 +99,8 @@ protected:
     LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnEditCommand(WPARAM wParam, LPARAM lParam);
+    // The edit child's text changed: the open calendar follows it.
+    void OnEditChange();
     LRESULT OnGetSystemTime(SYSTEMTIME* pTime);
     LRESULT OnSetSystemTime(WPARAM wFlag, const SYSTEMTIME* pTime);
     LRESULT OnGetRange(SYSTEMTIME* pRange);
@@ -191,6 +193,9 @@ private:
     BOOL m_bRightAlign = FALSE;
     CTempicorCalendarWnd* m_pCalendar = nullptr;
     CString m_strDropDownText;
+    // The text and the open calendar's selection are being brought into
+    // step, one from the other: what that sets off is no change of the user's.
+    bool m_bSyncingCalendar = false;
     BOOL m_bCreated = FALSE;
     COleDateTime* m_pMinDate = nullptr;
     COleDateTime* m_pMaxDate = nullptr;

@@ -54,10 +54,14 @@ BOOL CTempicor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         // Our own popup drives the date only in the looks that have our own
         // button; the picker's calendar tells the parent itself.
         const bool bOwnDropDown = m_look != ControlLook::ThemedVista;
-        if (code == MCN_SELCHANGE || code == MCN_SELECT) {
+        // A selection that the text moved is the text's already.
+        if ((code == MCN_SELCHANGE || code == MCN_SELECT) && !m_bSyncingCalendar) {
             const auto* pSelChange = reinterpret_cast<const NMSELCHANGE*>(pHeader);
-            if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+            if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr) {
+                m_bSyncingCalendar = true;
                 m_pEdit->SetWindowText(FormatDateText(DateFromSystemTime(pSelChange->stSelStart)));
+                m_bSyncingCalendar = false;
+            }
             if (bOwnDropDown) {
                 NMDATETIMECHANGE change = {};
                 change.dwFlags = GDT_VALID;

@@ -1,8 +1,10 @@
 // CTempicor::WindowProc: the re-creation shortcut of a template window, then
 // the picker messages that the control answers from its own state; all
-// others go to the message map and from there to the picker class.
+// others go to the message map and from there to the picker class. The edit
+// child's commands go on to the parent, and an open calendar follows its text.
 #include "Tempicor.h"
 
+#include "DateText.h"
 #include "TempicorEditCtrl.h"
 
 LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -36,6 +38,8 @@ LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT:
         return OnSetFont(wParam, lParam);
     case WM_COMMAND:
+        if (LOWORD(wParam) == kEditId && HIWORD(wParam) == EN_CHANGE)
+            OnEditChange();
         if (LOWORD(wParam) == kEditId && GetParent() != nullptr)
             return OnEditCommand(wParam, lParam);
         break;
@@ -74,4 +78,25 @@ LRESULT CTempicor::OnEditCommand(WPARAM wParam, LPARAM)
     return ::SendMessageA(GetParent(), WM_COMMAND,
                           MAKEWPARAM(GetDlgCtrlID(), HIWORD(wParam)),
                           reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+void CTempicor::OnEditChange()
+{
+    if (m_pEdit == nullptr)
+        return;
+    m_pEdit->NoteTextChange();
+    const HWND hWndMonthCal = GetPopupMonthCal();
+    if (hWndMonthCal == nullptr || m_bSyncingCalendar)
+        return;
+    // A date within the range becomes the calendar's selection; anything
+    // else leaves the calendar where it is.
+    const COleDateTime date = ParseDateText(m_pEdit->GetWindowText());
+    if (date.GetStatus() != COleDateTime::valid ||
+        (m_pMinDate != nullptr && IsDateBefore(date, *m_pMinDate)) ||
+        (m_pMaxDate != nullptr && IsDateAfter(date, *m_pMaxDate)))
+        return;
+    SYSTEMTIME st = DateToSystemTime(date);
+    m_bSyncingCalendar = true;
+    ::SendMessageA(hWndMonthCal, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&st));
+    m_bSyncingCalendar = false;
 }

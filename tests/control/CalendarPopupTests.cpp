@@ -655,19 +655,58 @@ TEST_F(CalendarPopup, MonthArrowsKeepItOpenAndEachSelectionChangeIsHeard)
     }
 }
 
-TEST_F(CalendarPopup, TypingWhileOpenChangesTheTextButNotTheSelection)
+// Each change of the text that is a date within the range moves the
+// calendar's selection; the parent hears the change once, and nothing comes
+// back from the calendar. Escape still restores the text saved at drop-down.
+TEST_F(CalendarPopup, TheOpenCalendarFollowsTheTextWithinTheRange)
 {
     CreateControl();
+    SYSTEMTIME range[2] = {MakeSystemTime(2020, 1, 1), MakeSystemTime(2035, 12, 31)};
+    control.SendMessage(DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
     SetWindowTextA(Edit(), "3/14/2027");
     PressKey(VK_F4);
     ASSERT_NE(Popup(), nullptr);
     ASSERT_EQ(GetFocus(), Edit());
 
-    SendMessageA(Edit(), EM_SETSEL, 0, -1);
-    TypeText("5/6/2030");
-    EXPECT_EQ(Text(), "5/6/2030");
-    EXPECT_EQ(Ymd(CalendarSelection()), "2027-03-14");
-    ASSERT_NE(Popup(), nullptr);
+    const auto pasteOverAll = [this](const char* pszText) {
+        return [this, pszText] {
+            PutOnClipboard(pszText);
+            SendMessageA(Edit(), EM_SETSEL, 0, -1);
+            PressKey('V', VK_CONTROL);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* text;
+        const char* selection;
+        const char* heardDate;
+    } steps[] = {
+        {"a date pasted", pasteOverAll("5/6/2030"), "5/6/2030", "2030-05-06", "2030-05-06"},
+        {"the year stepped up", [] { PressKey(VK_UP); }, "5/6/2031", "2031-05-06", "2031-05-06"},
+        {"the day typed over", [this] {
+             SendMessageA(Edit(), EM_SETSEL, 2, 3);
+             TypeText("9");
+         }, "5/9/2031", "2031-05-09", "2031-05-09"},
+        {"after the upper limit", pasteOverAll("5/6/2040"), "5/6/2040", "2031-05-09", "2040-05-06"},
+        {"no date", pasteOverAll("5/6/2031x"), "5/6/2031x", "2031-05-09", "0000-00-00"},
+        {"a date again by Delete", [this] {
+             SendMessageA(Edit(), EM_SETSEL, 8, 8);
+             PressKey(VK_DELETE);
+         }, "5/6/2031", "2031-05-06", "2031-05-06"},
+        {"before the lower limit", pasteOverAll("1/2/2019"), "1/2/2019", "2031-05-06", "2019-01-02"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        parent.log.Clear();
+        step.act();
+        EXPECT_EQ(Text(), step.text);
+        EXPECT_EQ(Ymd(CalendarSelection()), step.selection);
+        EXPECT_EQ(Heard(), (std::vector<std::string>{"EN_CHANGE", std::string("DTN_DATETIMECHANGE ") + step.heardDate}));
+        ASSERT_NE(Popup(), nullptr);
+    }
+
+    EXPECT_FALSE(SaveScreenshot(std::string("calendar_popup_") + kLook + "_following").empty());
 
     PressKey(VK_ESCAPE);
     EXPECT_EQ(Popup(), nullptr);
