@@ -134,6 +134,11 @@ protected:
     LRESULT OnCloseCalendar(WPARAM wParam, LPARAM lParam);
     BOOL OpenCalendar();
     BOOL CloseCalendar(BOOL bCancel);
+    // Sizes the open popup to its calendar and puts it in its place by the
+    // control, inside workArea.
+    void PlaceCalendar(const RECT& workArea);
+    // The same after the calendar's font changed while it is open.
+    void RefitCalendar();
 
     // Helpers shared by the handlers.
     // Alt+Down and Alt+Up, which toggle the drop-down as F4 does (they come

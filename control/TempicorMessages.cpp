@@ -190,6 +190,8 @@ LRESULT CTempicor::OnSetMcFont(WPARAM wParam, LPARAM lParam)
         if (hWndMonthCal == nullptr)
             return 0;
         ::SendMessageA(hWndMonthCal, WM_SETFONT, wParam, lParam);
+        // The calendar's size goes with its font.
+        RefitCalendar();
     }
     return Default();
 }

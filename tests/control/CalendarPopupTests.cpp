@@ -19,6 +19,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "CommonControls.h"
 #include "DateText.h"
 #include "FaultCounter.h"
+#include "FontDialog.h"
 #include "Input.h"
 #include "ParamNames.h"
 #include "Probes.h"
@@ -863,6 +865,79 @@ TEST_F(CalendarPopup, RightAlignedLinesUpWithTheEditChildsRightEdge)
     ASSERT_GE(in.edit.right - in.width, in.workArea.left);
     ExpectPopupAt(*this, in,
                   {in.edit.right - in.width, in.client.bottom, in.edit.right, in.client.bottom + in.height});
+}
+
+// In a mirrored dialog the button is on the left, and the popup lines up
+// with the edit child's leading edge, its right one; right-aligned, with its
+// trailing edge, the left one.
+TEST(MirroredCalendarPopup, LinesUpWithTheLeadingEdgeOrRightAlignedTheTrailingOne)
+{
+    FontDialog dialog(8, L"MS Shell Dlg", 200, 60, WS_EX_LAYOUTRTL);
+    SetWindowPos(dialog.wnd, nullptr, 350, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    for (const bool bRightAlign : {false, true}) {
+        SCOPED_TRACE(bRightAlign ? "right-aligned" : "leading edge");
+        CTempicor control;
+        ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP | (bRightAlign ? DTS_RIGHTALIGN : 0),
+                                   dialog.MapRect(40, 10, 100, 14), &dialog.wnd, kId));
+        PumpUntilIdle();
+        ASSERT_TRUE(control.GetExStyle() & WS_EX_LAYOUTRTL);
+        const HWND hWndEdit = control.GetEditCtrl()->m_hWnd;
+        const HWND hWndButton = control.GetButton()->m_hWnd;
+        RECT edit = {};
+        RECT button = {};
+        GetWindowRect(hWndEdit, &edit);
+        GetWindowRect(hWndButton, &button);
+        EXPECT_LE(button.right, edit.left) << "the button leads on the left";
+
+        control.SetFocus();
+        RECT buttonClient = {};
+        GetClientRect(hWndButton, &buttonClient);
+        ClickAt(hWndButton, buttonClient.right / 2, buttonClient.bottom / 2);
+        const HWND hWndMonthCal = reinterpret_cast<HWND>(control.SendMessage(DTM_GETMONTHCAL));
+        ASSERT_NE(hWndMonthCal, nullptr);
+        RECT popup = {};
+        GetWindowRect(GetParent(hWndMonthCal), &popup);
+        RECT editClient = {};
+        GetClientRect(hWndEdit, &editClient);
+        MapWindowPoints(hWndEdit, nullptr, reinterpret_cast<LPPOINT>(&editClient), 2);
+        if (editClient.left > editClient.right)
+            std::swap(editClient.left, editClient.right);
+        RECT client = {};
+        GetClientRect(control, &client);
+        MapWindowPoints(control, nullptr, reinterpret_cast<LPPOINT>(&client), 2);
+        EXPECT_EQ(popup.top, client.bottom);
+        if (bRightAlign)
+            EXPECT_EQ(popup.left, editClient.left) << "popup " << popup << " edit " << editClient;
+        else
+            EXPECT_EQ(popup.right, editClient.right) << "popup " << popup << " edit " << editClient;
+        EXPECT_FALSE(SaveScreenshot(std::string("calendar_popup_") + kLook + "_mirrored" +
+                                    (bRightAlign ? "_right_aligned" : ""))
+                         .empty());
+        // The calendar is mirrored as the dialog is, and a day picked in it
+        // is the day clicked.
+        EXPECT_TRUE(GetWindowLongA(hWndMonthCal, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+        RECT calendar = {};
+        GetClientRect(hWndMonthCal, &calendar);
+        std::optional<POINT> day;
+        for (int y = 1; y < calendar.bottom && !day; y += 2) {
+            for (int x = 1; x < calendar.right && !day; x += 2) {
+                MCHITTESTINFO ht = {};
+                ht.cbSize = sizeof ht;
+                ht.pt = {x, y};
+                if (SendMessageA(hWndMonthCal, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)) ==
+                        static_cast<LRESULT>(MCHT_CALENDARDATE) &&
+                    ht.st.wDay == 10)
+                    day = POINT{x + 1, y + 1};
+            }
+        }
+        ASSERT_TRUE(day.has_value());
+        MapWindowPoints(hWndMonthCal, dialog.wnd, &*day, 1);
+        ClickAt(dialog.wnd, day->x, day->y);
+        EXPECT_EQ(control.SendMessage(DTM_GETMONTHCAL), 0);
+        SYSTEMTIME picked = {};
+        control.SendMessage(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&picked));
+        EXPECT_EQ(picked.wDay, 10);
+    }
 }
 
 TEST_F(CalendarPopup, FlipsAboveTheControlNearTheBottomOfTheWorkArea)
