@@ -112,6 +112,7 @@ protected:
     LRESULT OnSetMcFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMcFont();
     LRESULT OnCloseMonthCal();
+    LRESULT OnGetIdealSize(SIZE* pSize);
 
     // Layout, styles, enable and focus.
     void OnSize(UINT nType, int cx, int cy);
@@ -174,8 +175,13 @@ protected:
     // Measures the line of text the children are sized for, in hFont.
     void MeasureLine(HFONT hFont);
     // Places the children for a client area of cx by cy, unless nothing
-    // they depend on changed since they were last placed.
-    void LayoutChildren(int cx, int cy);
+    // they depend on changed since they were last placed; without bRepaint
+    // the moved children wait for whoever repaints them.
+    void LayoutChildren(int cx, int cy, BOOL bRepaint = TRUE);
+    // The look the children are placed for, and the edit child's height
+    // for the line last measured.
+    ControlLook LayoutLook() const;
+    int EditHeight() const;
     // The places for a client area of cx by cy, taken as the last ones;
     // none when they are the last ones already.
     std::optional<ChildPlacement> NewPlacement(int cx, int cy);

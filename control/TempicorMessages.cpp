@@ -3,6 +3,10 @@
 // that other handlers share.
 #include "Tempicor.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+
 #include "DateText.h"
 #include "Exception.h"
 #include "TempicorButton.h"
@@ -18,6 +22,35 @@ bool IsColorIndex(WPARAM wIndex)
 {
     return wIndex < kColorCount;
 }
+
+// Keeps the windows that have nothing to paint now so: whatever invalidates
+// them meanwhile (an edit window invalidates itself when it is resized) is
+// dropped when this goes. What they had to paint before still paints.
+class PaintsHeldBack {
+public:
+    PaintsHeldBack(bool bHold, std::initializer_list<HWND> windows)
+    {
+        if (!bHold)
+            return;
+        for (const HWND hWnd : windows) {
+            if (hWnd != nullptr && !GetUpdateRect(hWnd, nullptr, FALSE) && m_nClean < std::size(m_clean))
+                m_clean[m_nClean++] = hWnd;
+        }
+    }
+    ~PaintsHeldBack()
+    {
+        for (std::size_t i = 0; i < m_nClean; ++i) {
+            if (IsWindow(m_clean[i]))
+                ValidateRect(m_clean[i], nullptr);
+        }
+    }
+    PaintsHeldBack(const PaintsHeldBack&) = delete;
+    PaintsHeldBack& operator=(const PaintsHeldBack&) = delete;
+
+private:
+    HWND m_clean[3] = {};
+    std::size_t m_nClean = 0;
+};
 
 } // namespace
 
@@ -47,11 +80,16 @@ LRESULT CTempicor::OnEraseBkgndMessage(WPARAM, LPARAM)
 
 LRESULT CTempicor::OnSetFont(WPARAM wParam, LPARAM lParam)
 {
-    GiveChildrenFont(reinterpret_cast<HFONT>(wParam), static_cast<BOOL>(LOWORD(lParam)));
+    // Without the redraw flag nothing paints: the parent redraws when its
+    // batch of changes is done.
+    const auto bRedraw = static_cast<BOOL>(LOWORD(lParam));
+    const PaintsHeldBack held(!bRedraw, {m_hWnd, m_pEdit != nullptr ? m_pEdit->m_hWnd : nullptr,
+                                         m_pButton != nullptr ? m_pButton->m_hWnd : nullptr});
+    GiveChildrenFont(reinterpret_cast<HFONT>(wParam), bRedraw);
     const LRESULT result = Default();
     RECT client = {};
     GetClientRect(&client);
-    LayoutChildren(client.right, client.bottom);
+    LayoutChildren(client.right, client.bottom, bRedraw);
     return result;
 }
 

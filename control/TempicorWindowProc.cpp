@@ -67,6 +67,8 @@ LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnGetMcFont();
     case DTM_CLOSEMONTHCAL:
         return OnCloseMonthCal();
+    case DTM_GETIDEALSIZE:
+        return OnGetIdealSize(reinterpret_cast<SIZE*>(lParam));
     default:
         break;
     }
