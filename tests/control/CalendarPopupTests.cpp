@@ -29,6 +29,7 @@
 #include "FaultCounter.h"
 #include "FontDialog.h"
 #include "Input.h"
+#include "MonthCalPoints.h"
 #include "ParamNames.h"
 #include "Probes.h"
 #include "Pump.h"
@@ -298,20 +299,7 @@ public:
     // The first point of the month calendar whose hit test satisfies pred.
     std::optional<POINT> FindInCalendar(const std::function<bool(const MCHITTESTINFO&)>& pred) const
     {
-        RECT client = {};
-        GetClientRect(MonthCal(), &client);
-        for (int y = 1; y < client.bottom; y += 2) {
-            for (int x = 1; x < client.right; x += 2) {
-                MCHITTESTINFO ht = {};
-                ht.cbSize = sizeof ht;
-                ht.pt = {x, y};
-                ht.uHit = static_cast<UINT>(
-                    SendMessageA(MonthCal(), MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)));
-                if (pred(ht))
-                    return POINT{x + 1, y + 1};
-            }
-        }
-        return std::nullopt;
+        return FindInMonthCal(MonthCal(), pred);
     }
 
     // A real left click on the calendar. It goes through the parent, which
@@ -916,20 +904,9 @@ TEST(MirroredCalendarPopup, LinesUpWithTheLeadingEdgeOrRightAlignedTheTrailingOn
         // The calendar is mirrored as the dialog is, and a day picked in it
         // is the day clicked.
         EXPECT_TRUE(GetWindowLongA(hWndMonthCal, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
-        RECT calendar = {};
-        GetClientRect(hWndMonthCal, &calendar);
-        std::optional<POINT> day;
-        for (int y = 1; y < calendar.bottom && !day; y += 2) {
-            for (int x = 1; x < calendar.right && !day; x += 2) {
-                MCHITTESTINFO ht = {};
-                ht.cbSize = sizeof ht;
-                ht.pt = {x, y};
-                if (SendMessageA(hWndMonthCal, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)) ==
-                        static_cast<LRESULT>(MCHT_CALENDARDATE) &&
-                    ht.st.wDay == 10)
-                    day = POINT{x + 1, y + 1};
-            }
-        }
+        std::optional<POINT> day = FindInMonthCal(hWndMonthCal, [](const MCHITTESTINFO& ht) {
+            return ht.uHit == MCHT_CALENDARDATE && ht.st.wDay == 10;
+        });
         ASSERT_TRUE(day.has_value());
         MapWindowPoints(hWndMonthCal, dialog.wnd, &*day, 1);
         ClickAt(dialog.wnd, day->x, day->y);
@@ -1455,23 +1432,13 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
     EXPECT_EQ(control.GetCalendarWnd(), nullptr);
     parent.log.Clear();
 
-    std::optional<POINT> day15;
     SYSTEMTIME picked = {};
-    RECT calendar = {};
-    GetClientRect(hMonthCal, &calendar);
-    for (int y = 1; y < calendar.bottom && !day15; y += 2) {
-        for (int x = 1; x < calendar.right && !day15; x += 2) {
-            MCHITTESTINFO ht = {};
-            ht.cbSize = sizeof ht;
-            ht.pt = {x, y};
-            if (SendMessageA(hMonthCal, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)) ==
-                    MCHT_CALENDARDATE &&
-                ht.st.wDay == 15) {
-                day15 = POINT{x + 1, y + 1};
-                picked = MakeSystemTime(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
-            }
-        }
-    }
+    const std::optional<POINT> day15 = FindInMonthCal(hMonthCal, [&picked](const MCHITTESTINFO& ht) {
+        if (ht.uHit != MCHT_CALENDARDATE || ht.st.wDay != 15)
+            return false;
+        picked = MakeSystemTime(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
+        return true;
+    });
     ASSERT_TRUE(day15.has_value());
     ClickAt(hMonthCal, day15->x, day15->y);
 

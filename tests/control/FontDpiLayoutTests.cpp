@@ -9,7 +9,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -516,60 +518,33 @@ TEST(FontChange, ArrowFontIsSharedAndGoesWithItsLastControl)
     EXPECT_TRUE(IsDeletedGdiObject(hLarge));
 }
 
-// Counts the edit child's moves: each layout pass moves it once.
-class EditMoves {
+// Counts the messages of a kind that reach a window or its children, sent
+// or taken from the queue.
+class MessageWatch {
 public:
-    explicit EditMoves(HWND hWndEdit)
-    {
-        s_hWndEdit = hWndEdit;
-        s_nMoves = 0;
-        m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, &Hook, nullptr, GetCurrentThreadId());
-    }
-    ~EditMoves() { UnhookWindowsHookEx(m_hHook); }
-    EditMoves(const EditMoves&) = delete;
-    EditMoves& operator=(const EditMoves&) = delete;
-    int Count() const { return s_nMoves; }
-
-private:
-    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMsg->hwnd == s_hWndEdit && pMsg->message == WM_WINDOWPOSCHANGING)
-            ++s_nMoves;
-        return CallNextHookEx(nullptr, nCode, wParam, lParam);
-    }
-
-    static inline HWND s_hWndEdit = nullptr;
-    static inline int s_nMoves = 0;
-    HHOOK m_hHook = nullptr;
-};
-
-// Counts the paint messages that reach a window or its children, sent or
-// taken from the queue.
-class PaintWatch {
-public:
-    explicit PaintWatch(HWND hWnd)
+    MessageWatch(HWND hWnd, std::initializer_list<UINT> messages)
     {
         s_hWnd = hWnd;
-        s_nPaints = 0;
+        s_messages.assign(messages);
+        s_nCount = 0;
         m_hSent = SetWindowsHookExA(WH_CALLWNDPROC, &SentHook, nullptr, GetCurrentThreadId());
         m_hPosted = SetWindowsHookExA(WH_GETMESSAGE, &PostedHook, nullptr, GetCurrentThreadId());
     }
-    ~PaintWatch()
+    ~MessageWatch()
     {
         UnhookWindowsHookEx(m_hPosted);
         UnhookWindowsHookEx(m_hSent);
     }
-    PaintWatch(const PaintWatch&) = delete;
-    PaintWatch& operator=(const PaintWatch&) = delete;
-    int Count() const { return s_nPaints; }
+    MessageWatch(const MessageWatch&) = delete;
+    MessageWatch& operator=(const MessageWatch&) = delete;
+    int Count() const { return s_nCount; }
 
 private:
     static void See(HWND hWnd, UINT message)
     {
-        if ((message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND) &&
+        if (std::find(s_messages.begin(), s_messages.end(), message) != s_messages.end() &&
             (hWnd == s_hWnd || IsChild(s_hWnd, hWnd)))
-            ++s_nPaints;
+            ++s_nCount;
     }
     static LRESULT CALLBACK SentHook(int nCode, WPARAM wParam, LPARAM lParam)
     {
@@ -587,7 +562,8 @@ private:
     }
 
     static inline HWND s_hWnd = nullptr;
-    static inline int s_nPaints = 0;
+    static inline std::vector<UINT> s_messages;
+    static inline int s_nCount = 0;
     HHOOK m_hSent = nullptr;
     HHOOK m_hPosted = nullptr;
 };
@@ -606,7 +582,7 @@ TEST(FontChange, WithoutTheRedrawFlagNothingPaintsButTheChildrenFollow)
         const RECT before = RectIn(host.Edit(), host.control);
         int paints = 0;
         {
-            PaintWatch watch(host.control);
+            MessageWatch watch(host.control, {WM_PAINT, WM_NCPAINT, WM_ERASEBKGND});
             host.control.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(large.Font()), bRedraw);
             PumpUntilIdle();
             paints = watch.Count();
@@ -674,7 +650,8 @@ TEST_P(LayoutPasses, OnlyForARealChange)
     GetObjectA(host.dialog.Font(), sizeof lf, &lf);
     const HFONT hCopy = CreateFontIndirectA(&lf);
     {
-        EditMoves moves(host.Edit());
+        // Each layout pass moves the edit child once.
+        MessageWatch moves(host.Edit(), {WM_WINDOWPOSCHANGING});
         GetParam().change(host, {large.Font(), hCopy});
         PumpUntilIdle();
         EXPECT_EQ(moves.Count(), GetParam().moves);

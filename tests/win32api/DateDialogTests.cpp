@@ -12,6 +12,7 @@
 
 #include "DateDialogHost.h"
 #include "Input.h"
+#include "MonthCalPoints.h"
 #include "Pump.h"
 #include "Screenshot.h"
 
@@ -35,26 +36,20 @@ void ClickCentre(HWND hWnd)
 std::optional<SYSTEMTIME> ClickDay(const DateDialogHost& host, WORD wDay)
 {
     const HWND hMonthCal = host.MonthCal();
-    RECT client = {};
-    GetClientRect(hMonthCal, &client);
-    for (int y = 1; y < client.bottom; y += 2) {
-        for (int x = 1; x < client.right; x += 2) {
-            MCHITTESTINFO ht = {};
-            ht.cbSize = sizeof ht;
-            ht.pt = {x, y};
-            if (SendMessageA(hMonthCal, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)) ==
-                    MCHT_CALENDARDATE &&
-                ht.st.wDay == wDay) {
-                // Through the dialog, which is in the foreground: the popup
-                // is never activated.
-                POINT pt = {x + 1, y + 1};
-                MapWindowPoints(hMonthCal, host.Dialog(), &pt, 1);
-                ClickAt(host.Dialog(), pt.x, pt.y);
-                return ht.st;
-            }
-        }
-    }
-    return std::nullopt;
+    SYSTEMTIME picked = {};
+    std::optional<POINT> pt = FindInMonthCal(hMonthCal, [&](const MCHITTESTINFO& ht) {
+        if (ht.uHit != MCHT_CALENDARDATE || ht.st.wDay != wDay)
+            return false;
+        picked = ht.st;
+        return true;
+    });
+    if (!pt)
+        return std::nullopt;
+    // Through the dialog, which is in the foreground: the popup is never
+    // activated.
+    MapWindowPoints(hMonthCal, host.Dialog(), &*pt, 1);
+    ClickAt(host.Dialog(), pt->x, pt->y);
+    return picked;
 }
 
 // The drop-down traffic by name, as the class library's tests list it.
