@@ -264,16 +264,18 @@ TEST(EditsBesidesTyping, KeysAndTheContextMenuReportTheNewDate)
         Way way;
         char key;          // a virtual key, or the menu item's accelerator
         const char* pszWantText;
+        int nChanges; // the edit's EN_CHANGE; 0: the text stays, nothing is heard
     };
+    // This platform's edit reports an undo as two changes.
     const Case cases[] = {
-        {"Delete", 2, 2, false, Way::Key, VK_DELETE, "3/5/2008"},
-        {"Delete at the end changes nothing", 9, 9, false, Way::Key, VK_DELETE, "3/15/2008"},
-        {"Shift+Delete cuts", 0, 9, false, Way::ShiftKey, VK_DELETE, ""},
-        {"Shift+Insert pastes", 0, 9, false, Way::ShiftKey, VK_INSERT, "4/1/2009"},
-        {"the menu's Cut", 0, 9, false, Way::Menu, 't', ""},
-        {"the menu's Paste", 0, 9, false, Way::Menu, 'p', "4/1/2009"},
-        {"the menu's Delete", 2, 3, false, Way::Menu, 'd', "3/5/2008"},
-        {"the menu's Undo", 2, 3, true, Way::Menu, 'u', "3/15/2008"},
+        {"Delete", 2, 2, false, Way::Key, VK_DELETE, "3/5/2008", 1},
+        {"Delete at the end changes nothing", 9, 9, false, Way::Key, VK_DELETE, "3/15/2008", 0},
+        {"Shift+Delete cuts", 0, 9, false, Way::ShiftKey, VK_DELETE, "", 1},
+        {"Shift+Insert pastes", 0, 9, false, Way::ShiftKey, VK_INSERT, "4/1/2009", 1},
+        {"the menu's Cut", 0, 9, false, Way::Menu, 't', "", 1},
+        {"the menu's Paste", 0, 9, false, Way::Menu, 'p', "4/1/2009", 1},
+        {"the menu's Delete", 2, 3, false, Way::Menu, 'd', "3/5/2008", 1},
+        {"the menu's Undo", 2, 3, true, Way::Menu, 'u', "3/15/2008", 2},
     };
     TypingHost host;
     ASSERT_TRUE(host.opened);
@@ -298,17 +300,19 @@ TEST(EditsBesidesTyping, KeysAndTheContextMenuReportTheNewDate)
             break;
         }
         EXPECT_EQ(TextOf(host.Edit()), c.pszWantText);
-        if (std::strcmp(c.pszWantText, "3/15/2008") == 0 && !c.bDeleteFirst) {
+        if (c.nChanges == 0) {
             EXPECT_TRUE(host.FromControl().Matches({}));
             continue;
         }
-        ASSERT_TRUE(host.FromControl().Matches(
-            {host.Command(EN_UPDATE), host.Command(EN_CHANGE), host.DateChange()}));
+        std::vector<Notification> want = {host.Command(EN_UPDATE)};
+        want.insert(want.end(), static_cast<std::size_t>(c.nChanges), host.Command(EN_CHANGE));
+        want.push_back(host.DateChange());
+        ASSERT_TRUE(host.FromControl().Matches(want));
         const Notification& change = host.dialog.log.Entries().back();
         EXPECT_EQ(change.dwFlags, static_cast<DWORD>(GDT_VALID));
-        const COleDateTime want = ParseDateText(c.pszWantText);
-        if (want.GetStatus() == COleDateTime::valid) {
-            const SYSTEMTIME st = DateToSystemTime(want);
+        const COleDateTime date = ParseDateText(c.pszWantText);
+        if (date.GetStatus() == COleDateTime::valid) {
+            const SYSTEMTIME st = DateToSystemTime(date);
             EXPECT_EQ(change.st.wYear, st.wYear);
             EXPECT_EQ(change.st.wMonth, st.wMonth);
             EXPECT_EQ(change.st.wDay, st.wDay);
