@@ -679,12 +679,12 @@ TEST_F(CalendarPopup, TheOpenCalendarFollowsTheTextWithinTheRange)
              TypeText("9");
          }, "5/9/2031", "2031-05-09", "2031-05-09"},
         {"after the upper limit", pasteOverAll("5/6/2040"), "5/6/2040", "2031-05-09", "2040-05-06"},
+        {"before the lower limit", pasteOverAll("1/2/2019"), "1/2/2019", "2031-05-09", "2019-01-02"},
         {"no date", pasteOverAll("5/6/2031x"), "5/6/2031x", "2031-05-09", "0000-00-00"},
         {"a date again by Delete", [this] {
              SendMessageA(Edit(), EM_SETSEL, 8, 8);
              PressKey(VK_DELETE);
          }, "5/6/2031", "2031-05-06", "2031-05-06"},
-        {"before the lower limit", pasteOverAll("1/2/2019"), "1/2/2019", "2031-05-06", "2019-01-02"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
