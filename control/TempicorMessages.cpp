@@ -61,7 +61,7 @@ HWND CTempicor::GetPopupMonthCal() const
     return m_pCalendar->GetMonthCal()->m_hWnd;
 }
 
-LRESULT CTempicor::OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CTempicor::SendToEdit(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
         return m_pEdit->SendMessage(message, wParam, lParam);
@@ -71,48 +71,53 @@ LRESULT CTempicor::OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CTempicor::OnEraseBkgndMessage(WPARAM, LPARAM)
+LRESULT CTempicor::OnSetText(LPCSTR pszText)
 {
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
-        ::InvalidateRect(m_pEdit->m_hWnd, nullptr, TRUE);
-    return Default();
+    return SendToEdit(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
 }
 
-LRESULT CTempicor::OnSetFont(WPARAM wParam, LPARAM lParam)
+LRESULT CTempicor::OnGetText(WPARAM nMaxCount, LPSTR pszBuffer)
+{
+    return SendToEdit(WM_GETTEXT, nMaxCount, reinterpret_cast<LPARAM>(pszBuffer));
+}
+
+LRESULT CTempicor::OnGetTextLength()
+{
+    return SendToEdit(WM_GETTEXTLENGTH, 0, 0);
+}
+
+void CTempicor::OnSetFont(HFONT hFont, BOOL bRedraw)
 {
     // Without the redraw flag nothing paints: the parent redraws when its
     // batch of changes is done.
-    const auto bRedraw = static_cast<BOOL>(LOWORD(lParam));
     const PaintsHeldBack held(!bRedraw, {m_hWnd, m_pEdit != nullptr ? m_pEdit->m_hWnd : nullptr,
                                          m_pButton != nullptr ? m_pButton->m_hWnd : nullptr});
-    GiveChildrenFont(reinterpret_cast<HFONT>(wParam), bRedraw);
-    const LRESULT result = Default();
+    GiveChildrenFont(hFont, bRedraw);
+    Default();
     RECT client = {};
     GetClientRect(&client);
     LayoutChildren(client.right, client.bottom, bRedraw);
-    return result;
 }
 
-LRESULT CTempicor::OnThemeChanged(WPARAM, LPARAM)
+void CTempicor::OnThemeChanged()
 {
     // The one later reading of the probes: an existing button takes the new
     // visual style (owner-drawn with it, a push button without). The choice
     // between an own and the picker's drop-down stays as made at creation.
     theThemeApi.m_nThemed = -1;
     m_look = LookAfterThemeChange(m_look, theThemeApi.IsThemed() != FALSE);
-    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+    ShowButtonBitmaps();
     if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr) {
         if (m_look == ControlLook::Classic)
             m_pButton->ModifyStyle(BS_OWNERDRAW, 0);
         else
             m_pButton->ModifyStyle(0, BS_OWNERDRAW);
     }
-    const LRESULT result = Default();
+    Default();
     // The button's width goes with the look.
     RECT client = {};
     GetClientRect(&client);
     LayoutChildren(client.right, client.bottom);
-    return result;
 }
 
 LRESULT CTempicor::OnGetSystemTime(SYSTEMTIME* pTime)

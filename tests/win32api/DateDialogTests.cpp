@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendarDay.h"
 #include "DateDialogHost.h"
 #include "Input.h"
-#include "MonthCalPoints.h"
 #include "Pump.h"
 #include "Screenshot.h"
 
@@ -35,21 +35,15 @@ void ClickCentre(HWND hWnd)
 // Clicks the day of the month on show in the open calendar; its date.
 std::optional<SYSTEMTIME> ClickDay(const DateDialogHost& host, WORD wDay)
 {
-    const HWND hMonthCal = host.MonthCal();
-    SYSTEMTIME picked = {};
-    std::optional<POINT> pt = FindInMonthCal(hMonthCal, [&](const MCHITTESTINFO& ht) {
-        if (ht.uHit != MCHT_CALENDARDATE || ht.st.wDay != wDay)
-            return false;
-        picked = ht.st;
-        return true;
-    });
-    if (!pt)
+    const auto ht = FindCalendarDay(host.MonthCal(), wDay);
+    if (!ht)
         return std::nullopt;
     // Through the dialog, which is in the foreground: the popup is never
     // activated.
-    MapWindowPoints(hMonthCal, host.Dialog(), &*pt, 1);
-    ClickAt(host.Dialog(), pt->x, pt->y);
-    return picked;
+    POINT pt = ht->pt;
+    MapWindowPoints(host.MonthCal(), host.Dialog(), &pt, 1);
+    ClickAt(host.Dialog(), pt.x, pt.y);
+    return ht->st;
 }
 
 // The drop-down traffic by name, as the class library's tests list it.
