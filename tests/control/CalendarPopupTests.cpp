@@ -24,12 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendarDay.h"
 #include "CommonControls.h"
 #include "DateText.h"
 #include "FaultCounter.h"
 #include "FontDialog.h"
 #include "Input.h"
-#include "MonthCalPoints.h"
 #include "ParamNames.h"
 #include "Probes.h"
 #include "Pump.h"
@@ -299,7 +299,10 @@ public:
     // The first point of the month calendar whose hit test satisfies pred.
     std::optional<POINT> FindInCalendar(const std::function<bool(const MCHITTESTINFO&)>& pred) const
     {
-        return FindInMonthCal(MonthCal(), pred);
+        const auto ht = FindInMonthCal(MonthCal(), pred);
+        if (!ht)
+            return std::nullopt;
+        return ht->pt;
     }
 
     // A real left click on the calendar. It goes through the parent, which
@@ -904,12 +907,11 @@ TEST(MirroredCalendarPopup, LinesUpWithTheLeadingEdgeOrRightAlignedTheTrailingOn
         // The calendar is mirrored as the dialog is, and a day picked in it
         // is the day clicked.
         EXPECT_TRUE(GetWindowLongA(hWndMonthCal, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
-        std::optional<POINT> day = FindInMonthCal(hWndMonthCal, [](const MCHITTESTINFO& ht) {
-            return ht.uHit == MCHT_CALENDARDATE && ht.st.wDay == 10;
-        });
+        const auto day = FindCalendarDay(hWndMonthCal, 10);
         ASSERT_TRUE(day.has_value());
-        MapWindowPoints(hWndMonthCal, dialog.wnd, &*day, 1);
-        ClickAt(dialog.wnd, day->x, day->y);
+        POINT pt = day->pt;
+        MapWindowPoints(hWndMonthCal, dialog.wnd, &pt, 1);
+        ClickAt(dialog.wnd, pt.x, pt.y);
         EXPECT_EQ(control.SendMessage(DTM_GETMONTHCAL), 0);
         SYSTEMTIME picked = {};
         control.SendMessage(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&picked));
@@ -1433,15 +1435,10 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
     EXPECT_EQ(control.GetCalendarWnd(), nullptr);
     parent.log.Clear();
 
-    SYSTEMTIME picked = {};
-    const std::optional<POINT> day15 = FindInMonthCal(hMonthCal, [&picked](const MCHITTESTINFO& ht) {
-        if (ht.uHit != MCHT_CALENDARDATE || ht.st.wDay != 15)
-            return false;
-        picked = MakeSystemTime(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
-        return true;
-    });
+    const auto day15 = FindCalendarDay(hMonthCal, 15);
     ASSERT_TRUE(day15.has_value());
-    ClickAt(hMonthCal, day15->x, day15->y);
+    const SYSTEMTIME picked = MakeSystemTime(day15->st.wYear, day15->st.wMonth, day15->st.wDay);
+    ClickAt(hMonthCal, day15->pt.x, day15->pt.y);
 
     // The text follows each selection; the one date change and the close-up
     // are the picker's own.
