@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "DateText.h"
 #include "DialogHostedControl.h"
 #include "Input.h"
 #include "LookOverride.h"
@@ -180,11 +179,6 @@ private:
     HFONT m_hFont;
 };
 
-std::string ShortDate(WORD year, WORD month, WORD day)
-{
-    return std::string(FormatDateText(DateFromSystemTime(MakeSystemTime(year, month, day))));
-}
-
 // The picker class's own answer, past the control.
 LRESULT PickerDefault(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -305,7 +299,7 @@ TEST_P(TemplateControl, MessageSentBeforeTheTakeOverIsHandledByTheCompleteContro
     };
     const Case cases[] = {
         {"DTM_SETSYSTEMTIME", DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&march15),
-         ShortDate(2008, 3, 15)},
+         ShortDateText(MakeSystemTime(2008, 3, 15))},
         {"WM_SETTEXT", WM_SETTEXT, 0, reinterpret_cast<LPARAM>("not a date"), "not a date"},
     };
     for (const Case& c : cases) {
@@ -496,7 +490,7 @@ TEST(TemplateControlInPlace, HandleKeptFromTheDialogsInitialisationStillReachesT
     const SYSTEMTIME march15 = MakeSystemTime(2008, 3, 15);
     EXPECT_TRUE(SendMessageA(hWndKept, DTM_SETSYSTEMTIME, GDT_VALID,
                              reinterpret_cast<LPARAM>(&march15)));
-    EXPECT_EQ(TextOf(host.Edit()), ShortDate(2008, 3, 15));
+    EXPECT_EQ(TextOf(host.Edit()), ShortDateText(MakeSystemTime(2008, 3, 15)));
 
     const SYSTEMTIME range[2] = {MakeSystemTime(2008, 1, 1), MakeSystemTime(2008, 12, 31)};
     SendMessageA(hWndKept, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
@@ -571,7 +565,8 @@ void ExpectOwnChildrenOnly(CTempicor& control, const StyleCase& c)
 
     const SYSTEMTIME st = MakeSystemTime(2008, 12, 13);
     EXPECT_TRUE(control.SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st)));
-    EXPECT_EQ(TextOf(GetDlgItem(control.m_hWnd, CTempicor::kEditId)), ShortDate(2008, 12, 13));
+    EXPECT_EQ(TextOf(GetDlgItem(control.m_hWnd, CTempicor::kEditId)),
+              ShortDateText(MakeSystemTime(2008, 12, 13)));
 }
 
 TEST(CreatedControl, IsNeverRecreatedAndIgnoresThePickerStyleOptions)
