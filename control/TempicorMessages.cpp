@@ -19,6 +19,20 @@ bool IsColorIndex(WPARAM wIndex)
     return wIndex < kColorCount;
 }
 
+// Whether drawing in hWnd's device context can reach its child; also when
+// the context does not tell.
+bool Reaches(HDC hDC, HWND hWnd, HWND hWndChild)
+{
+    RECT clip = {};
+    if (GetClipBox(hDC, &clip) == ERROR)
+        return true;
+    RECT child = {};
+    GetWindowRect(hWndChild, &child);
+    MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&child), 2);
+    RECT both = {};
+    return IntersectRect(&both, &clip, &child) != FALSE;
+}
+
 } // namespace
 
 HWND CTempicor::GetPopupMonthCal() const
@@ -38,9 +52,14 @@ LRESULT CTempicor::OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CTempicor::OnEraseBkgndMessage(WPARAM, LPARAM)
+LRESULT CTempicor::OnEraseBkgndMessage(WPARAM wParam, LPARAM)
 {
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+    // The picker's erasing paints over the edit child where the device
+    // context reaches it. A button that draws its parent's background
+    // behind itself reaches only its own place, and the edit child, painted
+    // already, need not be painted again.
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr &&
+        Reaches(reinterpret_cast<HDC>(wParam), m_hWnd, m_pEdit->m_hWnd))
         ::InvalidateRect(m_pEdit->m_hWnd, nullptr, TRUE);
     return Default();
 }

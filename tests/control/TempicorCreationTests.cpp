@@ -701,6 +701,63 @@ TEST(CreatedControl, CreatedHiddenShowsItsChildrenWhenShown)
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(control.m_hWnd, CTempicor::kButtonId)));
 }
 
+// Counts, while it lives, the paints of the thread's edit children of a
+// control.
+class EditChildPaints {
+public:
+    EditChildPaints()
+        : m_hHook(SetWindowsHookExA(WH_GETMESSAGE, &Hook, nullptr, GetCurrentThreadId()))
+    {
+        s_nPaints = 0;
+    }
+    ~EditChildPaints() { UnhookWindowsHookEx(m_hHook); }
+    EditChildPaints(const EditChildPaints&) = delete;
+    EditChildPaints& operator=(const EditChildPaints&) = delete;
+    int Count() const { return s_nPaints; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE && pMsg->message == WM_PAINT &&
+            GetDlgCtrlID(pMsg->hwnd) == static_cast<int>(CTempicor::kEditId) &&
+            IsOfClass(GetParent(pMsg->hwnd), DATETIMEPICK_CLASSA))
+            ++s_nPaints;
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static inline int s_nPaints = 0;
+    HHOOK m_hHook;
+};
+
+// A new control's edit child is painted once, however the control came: the
+// button drawing the control's background behind itself does not paint
+// over it.
+TEST(CreatedControl, TheEditChildIsPaintedOnceWhenItShows)
+{
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } ways[] = {
+        {"made by Create",
+         [] {
+             RecordingParent parent;
+             CTempicor control;
+             ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE, {10, 10, 130, 32}, &parent, 1234));
+             PumpUntilIdle();
+         }},
+        {"taken over in place", [] { ASSERT_TRUE(DialogHostedControl(TakeOver::InPlace).Open()); }},
+        {"replaced by a new window",
+         [] { ASSERT_TRUE(DialogHostedControl(TakeOver::NewWindow).Open()); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        EditChildPaints paints;
+        way.show();
+        EXPECT_EQ(paints.Count(), 1);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Destruction
 
