@@ -1,5 +1,8 @@
 #include "FieldStepping.h"
 
+#include "DatePattern.h"
+#include "ShortDateForm.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -51,34 +54,138 @@ int LastSeparator(std::string_view text, int length, std::string_view separators
     return -1;
 }
 
+struct Range
+{
+    int start;
+    int end;
+};
+
+bool EndsWithLiteral(std::string_view text, const std::vector<std::string>& literals)
+{
+    return std::any_of(literals.begin(), literals.end(), [text](const std::string& literal) {
+        return !literal.empty() && text.ends_with(literal);
+    });
+}
+
+bool StartsWithLiteral(std::string_view text, const std::vector<std::string>& literals)
+{
+    return std::any_of(literals.begin(), literals.end(), [text](const std::string& literal) {
+        return !literal.empty() && text.starts_with(literal);
+    });
+}
+
+// The fields of a text in no form of its own: the runs between separators,
+// and the empty fields that the separators hold.
+std::vector<Range> FieldsBetweenSeparators(std::string_view text, const Separators& separators)
+{
+    const int length = Length(text);
+    std::vector<Range> fields;
+    int i = 0;
+    while (i < length) {
+        int j = i;
+        if (!IsSeparator(text[i], separators.characters)) {
+            while (j < length && !IsSeparator(text[j], separators.characters))
+                ++j;
+            fields.push_back({i, j});
+            i = j;
+            continue;
+        }
+        while (j < length && IsSeparator(text[j], separators.characters))
+            ++j;
+        if (i == 0 && !separators.leadingLiteral)
+            fields.push_back({0, 0});
+        const std::string_view run = text.substr(i, j - i);
+        for (int p = 1; p < j - i; ++p) {
+            if (EndsWithLiteral(run.substr(0, p), separators.literals) &&
+                StartsWithLiteral(run.substr(p), separators.literals))
+                fields.push_back({i + p, i + p});
+        }
+        if (j == length && !separators.trailingLiteral)
+            fields.push_back({length, length});
+        i = j;
+    }
+    if (fields.empty())
+        fields.push_back({0, 0});
+    return fields;
+}
+
+// The fields of a text in the locale's numeric form: its three numbers.
+std::vector<Range> FormFields(std::string_view text, std::string_view pattern)
+{
+    const auto form = NumericForm(pattern);
+    if (!form)
+        return {};
+    const auto runs = MatchForm(text, *form);
+    if (!runs)
+        return {};
+    std::vector<Range> fields;
+    for (const DigitRun& run : *runs)
+        fields.push_back({run.start, run.end});
+    return fields;
+}
+
+FieldSpan PickField(const std::vector<Range>& fields, int caret)
+{
+    std::size_t chosen = fields.size() - 1;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (caret <= fields[i].end) {
+            chosen = i;
+            break;
+        }
+    }
+    const bool before = chosen > 0;
+    const bool after = chosen + 1 < fields.size();
+    FieldPosition position;
+    if (before)
+        position = after ? FieldPosition::Middle : FieldPosition::Last;
+    else
+        position = after ? FieldPosition::First : FieldPosition::Only;
+    return {fields[chosen].start, fields[chosen].end, position};
+}
+
 } // namespace
 
-std::string BuildSeparatorSet(std::string_view validChars, char localeSeparator)
+Separators BuildSeparators(std::string_view validChars, std::string_view localeSeparator,
+                           std::string_view pattern)
 {
-    if (validChars.empty())
-        return localeSeparator == '\0' ? std::string() : std::string(1, localeSeparator);
-    std::string separators;
-    for (char c : validChars) {
-        if (!IsDigit(c))
-            separators += c;
+    Separators separators{};
+    if (!validChars.empty()) {
+        for (char c : validChars) {
+            if (!IsDigit(c)) {
+                separators.characters += c;
+                separators.literals.emplace_back(1, c);
+            }
+        }
+        return separators;
+    }
+    const std::vector<DatePattern::Part> parts = DatePattern::SplitPattern(pattern);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const DatePattern::Part& part = parts[i];
+        if (part.letter != '\0')
+            continue;
+        if (i == 0)
+            separators.leadingLiteral = true;
+        else if (i + 1 == parts.size())
+            separators.trailingLiteral = true;
+        else
+            separators.literals.push_back(part.text);
+    }
+    // The locale's separator stands between fields where the pattern shows
+    // none (no pattern, or a single field).
+    if (separators.literals.empty() && !localeSeparator.empty())
+        separators.literals.emplace_back(localeSeparator);
+    separators.characters = DatePattern::LiteralCharacters(pattern);
+    for (char c : localeSeparator) {
+        if (!IsSeparator(c, separators.characters))
+            separators.characters += c;
     }
     return separators;
 }
 
-FieldSpan FindField(std::string_view text, int selectionEnd, std::string_view separators)
+FieldSpan FindField(std::string_view text, int selectionEnd, const Separators& separators)
 {
-    const int length = Length(text);
-    const int from = std::clamp(selectionEnd, 0, length);
-    const int next = separators.empty() ? -1 : FirstSeparator(text, from, separators);
-    const int leftLength = next >= 0 ? next : length;
-    const int prev = LastSeparator(text, leftLength, separators);
-
-    FieldPosition position;
-    if (prev < 0)
-        position = next < 0 ? FieldPosition::Only : FieldPosition::First;
-    else
-        position = next < 0 ? FieldPosition::Last : FieldPosition::Middle;
-    return {prev + 1, leftLength, prev, next, position};
+    const int caret = std::clamp(selectionEnd, 0, Length(text));
+    return PickField(FieldsBetweenSeparators(text, separators), caret);
 }
 
 std::string_view FindFieldPattern(std::string_view pattern, FieldPosition position,
@@ -101,6 +208,31 @@ std::string_view FindFieldPattern(std::string_view pattern, FieldPosition positi
     }
     }
     return {};
+}
+
+std::string PictureFieldPattern(std::string_view pattern, FieldPosition position)
+{
+    std::vector<std::string> fields;
+    for (const DatePattern::Part& part : DatePattern::SplitPattern(pattern)) {
+        if (part.letter != '\0')
+            fields.emplace_back(static_cast<std::size_t>(part.length), part.letter);
+    }
+    std::size_t index = 0;
+    switch (position) {
+    case FieldPosition::First:
+        index = 0;
+        break;
+    case FieldPosition::Middle:
+        index = 1;
+        break;
+    case FieldPosition::Last:
+    case FieldPosition::Only:
+        if (fields.empty())
+            return {};
+        index = fields.size() - 1;
+        break;
+    }
+    return index < fields.size() ? fields[index] : std::string();
 }
 
 FieldLimits LimitsForPattern(std::string_view fieldPattern)
@@ -182,16 +314,25 @@ int StepValue(int value, bool up, const FieldLimits& limits)
 }
 
 StepResult StepField(std::string_view text, int selStart, int selEnd, bool up,
-                     std::string_view validChars, char localeSeparator,
+                     std::string_view validChars, std::string_view localeSeparator,
                      std::string_view shortDatePattern)
 {
     const int length = Length(text);
     const int selectionEnd = std::max(std::clamp(selStart, 0, length), std::clamp(selEnd, 0, length));
 
-    const std::string separators = BuildSeparatorSet(validChars, localeSeparator);
-    const FieldSpan field = FindField(text, selectionEnd, separators);
-    const FieldLimits limits =
-        LimitsForPattern(FindFieldPattern(shortDatePattern, field.position, separators));
+    const Separators separators = BuildSeparators(validChars, localeSeparator, shortDatePattern);
+    FieldSpan field{};
+    std::string fieldPattern;
+    if (validChars.empty()) {
+        const std::vector<Range> formFields = FormFields(text, shortDatePattern);
+        field = formFields.empty() ? FindField(text, selectionEnd, separators)
+                                   : PickField(formFields, selectionEnd);
+        fieldPattern = PictureFieldPattern(shortDatePattern, field.position);
+    } else {
+        field = FindField(text, selectionEnd, separators);
+        fieldPattern = FindFieldPattern(shortDatePattern, field.position, separators.characters);
+    }
+    const FieldLimits limits = LimitsForPattern(fieldPattern);
     std::string replacement =
         FormatFieldValue(StepValue(CurrentFieldValue(text, field), up, limits), limits.width);
 

@@ -7,28 +7,39 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace FieldStepping {
 
-// Where a field stands among the separators of its text.
+// Where a field stands among the fields of its text.
 enum class FieldPosition
 {
-    First,  // a separator after it, none before
-    Middle, // separators on both sides
-    Last,   // a separator before it, none after
-    Only    // no separator at all
+    First,  // more fields after it, none before
+    Middle, // fields on both sides
+    Last,   // fields before it, none after
+    Only    // the text's one field
 };
 
-// The field under the caret: text positions [start, end). The text up to
-// end (the text before the next separator, or all of it) is the "left"
-// part from which an empty field takes its value.
+// The field under the caret: text positions [start, end), empty where the
+// text has separators and no number between them. The text up to end is
+// the "left" part from which an empty field takes its value.
 struct FieldSpan
 {
     int start;
     int end;
-    int prev; // the separator before the field, -1 when none
-    int next; // the separator after the field, -1 when none
     FieldPosition position;
+};
+
+// What separates the fields of a text. Each character of `characters` ends
+// a field; a run of them holds an empty field where it splits into two
+// whole `literals`, and at the text's start or end unless the locale's form
+// has literal text there.
+struct Separators
+{
+    std::string characters;
+    std::vector<std::string> literals;
+    bool leadingLiteral;
+    bool trailingLiteral;
 };
 
 // Limits of a field and the zero-padded width its value is written with:
@@ -52,21 +63,28 @@ struct StepResult
     int newSelEnd;
 };
 
-// The characters that separate fields. With no valid characters set, the
-// locale's date separator alone ('\0' stands for an empty separator, which
-// gives no separators); otherwise the valid characters less the digits, in
-// their order.
-std::string BuildSeparatorSet(std::string_view validChars, char localeSeparator);
+// With valid characters set, each of them less the digits separates fields
+// on its own. Otherwise the locale's form does: the pattern's literal texts
+// (a separator of several characters, direction marks, quoted text, a
+// trailing dot) and the locale's date separator ("" for none).
+Separators BuildSeparators(std::string_view validChars, std::string_view localeSeparator,
+                           std::string_view pattern);
 
-// The field holding selectionEnd (clamped into [0, text length]). A caret
-// right before a separator belongs to the field on its left.
-FieldSpan FindField(std::string_view text, int selectionEnd, std::string_view separators);
+// The field holding selectionEnd (clamped into [0, text length]): the one
+// the caret touches, a caret right before a separator belonging to the
+// field on its left; inside separators, the next field, or the last one.
+FieldSpan FindField(std::string_view text, int selectionEnd, const Separators& separators);
 
-// The pattern's field for a field in this position: the first field, the
-// second for any middle field, the last for last and only. A view into
+// With valid characters set: the pattern's field for a field in this
+// position, the pattern cut at the separator characters: the first field,
+// the second for any middle field, the last for last and only. A view into
 // pattern; empty when the pattern has no such field.
 std::string_view FindFieldPattern(std::string_view pattern, FieldPosition position,
                                   std::string_view separators);
+
+// Otherwise: the pattern's picture field (d, MM, yyyy...) in this position
+// among its fields, taken as above; empty when it has none there.
+std::string PictureFieldPattern(std::string_view pattern, FieldPosition position);
 
 // Day (d, D), year (y, Y) or anything else, which steps like a month. An
 // empty pattern field gives the month's limits.
@@ -92,9 +110,10 @@ int StepValue(int value, bool up, const FieldLimits& limits);
 
 // All of the above for one key press. The selection is clamped into
 // [0, text length] and put in order first; the field is the one holding the
-// selection's end.
+// selection's end. A text in the locale's own form (ShortDateForm) has
+// exactly its three fields, and a step leaves its literals as they are.
 StepResult StepField(std::string_view text, int selStart, int selEnd, bool up,
-                     std::string_view validChars, char localeSeparator,
+                     std::string_view validChars, std::string_view localeSeparator,
                      std::string_view shortDatePattern);
 
 } // namespace FieldStepping

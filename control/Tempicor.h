@@ -86,6 +86,10 @@ protected:
     LRESULT CompleteTemplateWindow();
     // Replaces the template window by a new one of the control's own.
     LRESULT RecreateWindow();
+    // A take-over that failed: the children made go, the template window
+    // is a plain picker again as it was, the object has no window; -1 with
+    // the system's error kept.
+    LRESULT GiveTemplateWindowBack();
     // The children, made in their places for hFont, the font they are to
     // get, and the settings kept for them; -1 when a child fails.
     int CreateChildren(DWORD dwStyle, HFONT hFont);
@@ -177,6 +181,8 @@ protected:
     void PaintBackground();
     // Takes the image out of the button and deletes it (the control owns it).
     void ReleaseButtonImage();
+    // Releases the mouse capture when the control, a child or the popup holds it.
+    void ReleaseOwnCapture() const;
 
     DECLARE_MESSAGE_MAP()
 

@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <iterator>
+#include <utility>
 
 #include "DateText.h"
 #include "PlainRectConversion.h"
@@ -83,51 +84,51 @@ BOOL CTempicor::OpenCalendar()
         rect.bottom = workArea.bottom;
     // Its WM_CREATE makes the month calendar, sizes the popup to it and
     // gives the calendar the capture.
-    popup.CreateEx(0, AfxGenericWndClass(), nullptr, kPopupStyle, rect, this, 0);
-
-    if (popup.m_hWnd != nullptr) {
-        RECT window = {};
-        GetWindowRect(&window);
-        RECT size = {};
-        popup.GetWindowRect(&size);
-        const PlainRect place =
-            PlacePopup(ToPlainRect(window), ToPlainRect(ScreenClientRect(*this)),
-                       ToPlainRect(ScreenClientRect(*m_pEdit)), size.right - size.left,
-                       size.bottom - size.top, ToPlainRect(workArea), m_bRightAlign != FALSE);
-        popup.SetWindowPos(nullptr, place.left, place.top, 0, 0,
-                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        // Never activated: the focus stays in the edit child.
-        popup.ShowWindow(SW_SHOWNA);
+    if (!popup.CreateEx(0, AfxGenericWndClass(), nullptr, kPopupStyle, rect, this, 0)) {
+        // Nothing to show: the control stays closed, and the parent hears
+        // of no drop-down.
+        delete std::exchange(m_pCalendar, nullptr);
+        return FALSE;
     }
 
-    CTempicorMonthCalCtrl* pMonthCal = popup.GetMonthCal();
-    const bool bHasMonthCal = pMonthCal != nullptr && pMonthCal->m_hWnd != nullptr;
-    if (bHasMonthCal)
-        pMonthCal->SetRange(m_pMinDate, m_pMaxDate);
+    RECT window = {};
+    GetWindowRect(&window);
+    RECT size = {};
+    popup.GetWindowRect(&size);
+    const PlainRect place =
+        PlacePopup(ToPlainRect(window), ToPlainRect(ScreenClientRect(*this)),
+                   ToPlainRect(ScreenClientRect(*m_pEdit)), size.right - size.left,
+                   size.bottom - size.top, ToPlainRect(workArea), m_bRightAlign != FALSE);
+    popup.SetWindowPos(nullptr, place.left, place.top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Never activated: the focus stays in the edit child.
+    popup.ShowWindow(SW_SHOWNA);
+
+    // A popup that was made has its month calendar.
+    CTempicorMonthCalCtrl& monthCal = *popup.GetMonthCal();
+    monthCal.SetRange(m_pMinDate, m_pMaxDate);
 
     m_strDropDownText = m_pEdit->GetWindowText();
 
-    if (bHasMonthCal) {
-        // The first selection: the text's date, else now, within the range.
-        COleDateTime date = DateFromTime(_time64(nullptr));
-        if (!m_strDropDownText.IsEmpty()) {
-            const COleDateTime typed = ParseDateText(m_strDropDownText);
-            if (typed.GetStatus() == COleDateTime::valid)
-                date = typed;
-        }
-        if (m_pMinDate != nullptr && IsDateBefore(date, *m_pMinDate))
-            date = *m_pMinDate;
-        else if (m_pMaxDate != nullptr && IsDateAfter(date, *m_pMaxDate))
-            date = *m_pMaxDate;
-        if (date.GetStatus() == COleDateTime::valid)
-            pMonthCal->SetCurSel(DateToSystemTime(date));
+    // The first selection: the text's date, else now, within the range.
+    COleDateTime date = DateFromTime(_time64(nullptr));
+    if (!m_strDropDownText.IsEmpty()) {
+        const COleDateTime typed = ParseDateText(m_strDropDownText);
+        if (typed.GetStatus() == COleDateTime::valid)
+            date = typed;
+    }
+    if (m_pMinDate != nullptr && IsDateBefore(date, *m_pMinDate))
+        date = *m_pMinDate;
+    else if (m_pMaxDate != nullptr && IsDateAfter(date, *m_pMaxDate))
+        date = *m_pMaxDate;
+    if (date.GetStatus() == COleDateTime::valid)
+        monthCal.SetCurSel(DateToSystemTime(date));
 
-        if (m_hMonthCalFont != nullptr)
-            pMonthCal->SetFont(m_hMonthCalFont, TRUE);
-        for (int i = 0; i < static_cast<int>(std::size(m_crMonthCal)); ++i) {
-            if (m_crMonthCal[i] != kKeepColor)
-                pMonthCal->SetColor(i, m_crMonthCal[i]);
-        }
+    if (m_hMonthCalFont != nullptr)
+        monthCal.SetFont(m_hMonthCalFont, TRUE);
+    for (int i = 0; i < static_cast<int>(std::size(m_crMonthCal)); ++i) {
+        if (m_crMonthCal[i] != kKeepColor)
+            monthCal.SetColor(i, m_crMonthCal[i]);
     }
 
     NMHDR header = {};
@@ -216,9 +217,12 @@ int CTempicor::CTempicorCalendarWnd::OnCreate(LPCREATESTRUCT)
     if (Default() == -1)
         return -1;
     m_pMonthCal = new CTempicorMonthCalCtrl;
-    // The point form gives the calendar its minimum size.
+    // The point form gives the calendar its minimum size. A popup without
+    // its calendar would be an empty box: then there is no popup.
     const POINT origin = {0, 0};
     m_pMonthCal->Create((m_dwMonthCalStyle & ~WS_VISIBLE) | WS_CHILD, origin, this, kMonthCalId);
+    if (m_pMonthCal->m_hWnd == nullptr)
+        return -1;
     m_pMonthCal->SizeMinReq(TRUE);
     // Its parent is this popup; the closing messages go to the control.
     m_pMonthCal->SetOwner(m_pCtrl != nullptr ? m_pCtrl->m_hWnd : nullptr);

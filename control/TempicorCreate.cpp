@@ -66,6 +66,9 @@ CTempicor::CTempicor()
 
 CTempicor::~CTempicor()
 {
+    // The capture is let go of only when it is ours (the open calendar's,
+    // as a rule): a parent may hold one of its own.
+    ReleaseOwnCapture();
     // Destroying a child's window sends the control messages (the focus
     // comes back to it, for one): each pointer is cleared before its object
     // goes, so that no handler meets a deleted child.
@@ -76,7 +79,19 @@ CTempicor::~CTempicor()
     delete std::exchange(m_pCalendar, nullptr);
     delete m_pMinDate;
     delete m_pMaxDate;
-    ReleaseCapture();
+}
+
+void CTempicor::ReleaseOwnCapture() const
+{
+    const HWND hWndCapture = ::GetCapture();
+    if (hWndCapture == nullptr)
+        return;
+    const auto isOrHolds = [hWndCapture](HWND hWnd) {
+        return hWnd != nullptr && (hWnd == hWndCapture || IsChild(hWnd, hWndCapture));
+    };
+    // The popup is no child of the control: it is owned by the top-level window.
+    if (isOrHolds(m_hWnd) || (m_pCalendar != nullptr && isOrHolds(m_pCalendar->m_hWnd)))
+        ReleaseCapture();
 }
 
 BOOL CTempicor::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -128,6 +143,11 @@ LRESULT CTempicor::CompleteTemplateWindow()
     // decided now, as for a window of its own.
     m_look = LookFromProbes();
     const bool bHadFocus = GetFocus() == m_hWnd;
+    const HFONT hHeld = GetFont();
+    const HFONT hFont = hHeld != nullptr ? hHeld : ParentFont();
+    if (CreateChildren(GetStyle(), hFont) == -1)
+        return GiveTemplateWindowBack();
+
     // A new picker's own date (which its own calendar shows) is the day it
     // was made; a date given to the template window is not carried over.
     SYSTEMTIME now;
@@ -136,11 +156,6 @@ LRESULT CTempicor::CompleteTemplateWindow()
     DefWindowProc(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&held));
     if (held.wYear != now.wYear || held.wMonth != now.wMonth || held.wDay != now.wDay)
         DefWindowProc(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&now));
-
-    const HFONT hHeld = GetFont();
-    const HFONT hFont = hHeld != nullptr ? hHeld : ParentFont();
-    if (CreateChildren(GetStyle(), hFont) == -1)
-        return -1;
     ApplyStartFont(hFont, hHeld);
     // The children were placed for the client area as it was; the settings
     // given before may have changed it since (a bitmap's border).
@@ -174,8 +189,9 @@ LRESULT CTempicor::RecreateWindow()
     if (HasBitmapBorder(LookFromProbes()))
         dwStyle |= WS_BORDER;
 
-    ::DestroyWindow(m_hWnd);
-    m_hWnd = nullptr;
+    // The new window is made before the old one goes, so that a failure
+    // leaves the old one as it was. Meanwhile the old one is a plain picker.
+    const HWND hWndOld = UnsubclassWindow();
     m_bCreated = TRUE;
 
     // WM_CREATE gives the new window this font, once.
@@ -187,12 +203,26 @@ LRESULT CTempicor::RecreateWindow()
         CreateEx(dwExStyle, DATETIMEPICK_CLASSA, nullptr, dwStyle, rect, hWndParent, nID);
     m_bStartFontGiven = false;
     if (!bCreated)
-        return -1;
+        return GiveTemplateWindowBack();
+    ::DestroyWindow(hWndOld);
 
     if (hadFocus)
         SetFocus();
     SetWindowPos(InsertAfter(hWndPrev), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     return 0;
+}
+
+LRESULT CTempicor::GiveTemplateWindowBack()
+{
+    // The cleaning up must not hide the system's reason.
+    const DWORD dwError = GetLastError();
+    delete std::exchange(m_pEdit, nullptr);
+    delete std::exchange(m_pButton, nullptr);
+    m_lastLayout.reset();
+    UnsubclassWindow();
+    m_bCreated = FALSE;
+    SetLastError(dwError);
+    return -1;
 }
 
 ControlLook CTempicor::LookFromProbes()
@@ -223,8 +253,13 @@ int CTempicor::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // A window without a parent keeps the picker's own font.
     const bool bParentFont = !m_bStartFontGiven && GetParent() != nullptr;
     const HFONT hFont = m_bStartFontGiven ? m_hStartFont : bParentFont ? ParentFont() : GetFont();
-    if (CreateChildren(dwStyle, hFont) == -1)
+    if (CreateChildren(dwStyle, hFont) == -1) {
+        // The picker class keeps the hidden calendar that it made for
+        // itself above (Wine's does) when its window is not made after all.
+        if (const auto hOwnCalendar = reinterpret_cast<HWND>(DefWindowProc(DTM_GETMONTHCAL, 0, 0)))
+            ::DestroyWindow(hOwnCalendar);
         return -1;
+    }
     if (m_bStartFontGiven || bParentFont)
         ApplyStartFont(hFont, GetFont());
     else if (m_pButton != nullptr)
@@ -247,15 +282,8 @@ int CTempicor::CreateChildren(DWORD dwStyle, HFONT hFont)
     delete std::exchange(m_pButton, nullptr);
     m_lastLayout.reset();
     m_pEdit = new CTempicorEditCtrl;
-    if (m_look == ControlLook::ThemedVista) {
-        // The picker's own face shows around the edit child in this look;
-        // its own date, never the control's, must not peek out from behind
-        // the edit child when the text is taller than the picker's face
-        // expects. A quoted blank is a format without fields.
-        DefWindowProc(DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>("' '"));
-    } else {
+    if (m_look != ControlLook::ThemedVista)
         m_pButton = new CTempicorButton;
-    }
 
     // Made where the font they get puts them, a child is not moved (and
     // painted again) right after; a control of no size places them later.
@@ -287,6 +315,14 @@ int CTempicor::CreateChildren(DWORD dwStyle, HFONT hFont)
                                   (m_look == ControlLook::Classic ? BS_PUSHBUTTON : BS_OWNERDRAW);
         if (!m_pButton->Create("6", buttonStyle, buttonRect, this, kButtonId))
             return -1;
+    }
+    if (m_look == ControlLook::ThemedVista) {
+        // The picker's own face shows around the edit child in this look;
+        // its own date, never the control's, must not peek out from behind
+        // the edit child when the text is taller than the picker's face
+        // expects. A quoted blank is a format without fields. Set once the
+        // children are there: a failure leaves the picker's format alone.
+        DefWindowProc(DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>("' '"));
     }
 
     if (m_bReadOnlyStyle) {
@@ -338,6 +374,7 @@ void CTempicor::OnDestroy()
 {
     // An open popup is owned by the top-level window, not by the control:
     // it would outlive the control's window, keeping the mouse capture.
+    ReleaseOwnCapture();
     delete std::exchange(m_pCalendar, nullptr);
     // The button's image and font belong to the control: free them while the
     // button still holds them.

@@ -5,9 +5,12 @@
 // text, and its name for screen readers.
 #include "TempicorEditCtrl.h"
 
+#include "DatePattern.h"
 #include "DateText.h"
 #include "LocaleBuffers.h"
 #include "NamedAccessible.h"
+
+#include <string>
 
 BEGIN_MESSAGE_MAP(CTempicor::CTempicorEditCtrl, CEdit)
     ON_WM_GETDLGCODE()
@@ -25,6 +28,17 @@ BEGIN_MESSAGE_MAP(CTempicor::CTempicorEditCtrl, CEdit)
 END_MESSAGE_MAP()
 
 namespace {
+
+// What the locale's own short-date form is made of besides digits: the
+// separator's characters and every character of the pattern's literals
+// (marks and quoted text included), so the user can type the form the
+// control shows.
+bool IsInLocaleForm(char c)
+{
+    const std::string characters =
+        DatePattern::LiteralCharacters(g_szShortDatePattern) + g_szDateSeparator;
+    return characters.find(c) != std::string::npos;
+}
 
 // The edit child stands for the control: it takes the control's name.
 std::wstring EditChildName(HWND hWndEdit)
@@ -87,12 +101,12 @@ void CTempicor::CTempicorEditCtrl::OnChar(UINT nChar, UINT, UINT)
     if (pControl != nullptr && pControl->IsValidCharsOnly() && nChar >= 32) {
         const CString& validChars = pControl->GetValidChars();
         bool bAllowed = false;
+        // The sets are strings of single bytes; a double-byte character
+        // (nChar above 0xFF) is never in them, whatever its trail byte.
         if (validChars.IsEmpty())
             bAllowed = (nChar >= '0' && nChar <= '9') ||
-                       nChar == static_cast<unsigned char>(g_szDateSeparator[0]);
+                       (nChar <= 0xFF && IsInLocaleForm(static_cast<char>(nChar)));
         else
-            // The set is a string of single bytes; a double-byte character
-            // (nChar above 0xFF) is never in it, whatever its trail byte.
             bAllowed = nChar <= 0xFF && validChars.Find(static_cast<char>(nChar)) >= 0;
         if (!bAllowed) {
             MessageBeep(MB_ICONWARNING);
@@ -155,9 +169,12 @@ HBRUSH CTempicor::CTempicorEditCtrl::CtlColor(HDC hDC, UINT)
 
 void CTempicor::CTempicorEditCtrl::OnSettingChange(UINT, LPCSTR lpszSection)
 {
-    // The pattern keeps the value the last constructor read.
-    if (lpszSection != nullptr && lstrcmpiA(lpszSection, "intl") == 0)
+    // Both: fields are found by the pattern's literals and the separator
+    // together.
+    if (lpszSection != nullptr && lstrcmpiA(lpszSection, "intl") == 0) {
         ReadDateSeparator();
+        ReadShortDatePattern();
+    }
     Default();
 }
 

@@ -78,7 +78,7 @@ void CTempicor::CTempicorEditCtrl::StepField(bool bUp)
 
     const FieldStepping::StepResult step =
         FieldStepping::StepField(text.View(), nSelStart, nSelEnd, bUp, validChars.View(),
-                                 g_szDateSeparator[0], g_szShortDatePattern);
+                                 g_szDateSeparator, g_szShortDatePattern);
     // The edit would refuse a text beyond its limit, and delete the field
     // while refusing: such a step changes nothing.
     if (step.newText.size() > GetLimitText())

@@ -26,7 +26,16 @@ bool CTempicor::IsDropDownSysKey(UINT nChar, UINT nFlags)
 BOOL CTempicor::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     // Each click of the button (or F4) toggles the popup, keeping the date.
+    // Only our own button's: id 2 is IDCANCEL as well, which a menu or an
+    // accelerator may send, and in native drop-down mode, where there is
+    // no button, the picker's own calendar is the one to open. Nor does
+    // such a command go on to the picker class: it takes a click from no
+    // window for a click of its check box, and reports a date change.
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kButtonId) {
+        const bool bFromOwnButton = m_pButton != nullptr && m_pButton->m_hWnd != nullptr &&
+                                    reinterpret_cast<HWND>(lParam) == m_pButton->m_hWnd;
+        if (!bFromOwnButton)
+            return TRUE;
         if (m_pCalendar != nullptr)
             CloseCalendar(FALSE);
         else

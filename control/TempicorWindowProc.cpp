@@ -14,15 +14,23 @@ LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // destruction would reach the new window instead of the old one.
     // The messages that the picker's own children send while they go down
     // with it come later, and must not bring the take-over either. A window
-    // that was replaced is shown or hidden as the old one was to be.
+    // that was replaced is shown or hidden as the old one was to be. A
+    // take-over that failed gave the template window back as a plain
+    // picker, whose own procedure has the message.
     if (m_pEdit == nullptr && m_hWnd != nullptr) {
         const HWND hWndBefore = m_hWnd;
         if (message == WM_DESTROY || message == WM_NCDESTROY) {
             DropPendingRecreate();
-        } else if (DispatchPendingRecreate() && m_hWnd != hWndBefore &&
-                   message == WM_SHOWWINDOW) {
-            ShowWindow(wParam != 0 ? SW_SHOW : SW_HIDE);
-            return CDateTimeCtrl::WindowProc(message, wParam, lParam);
+        } else if (DispatchPendingRecreate() && m_hWnd != hWndBefore) {
+            if (m_hWnd == nullptr) {
+                const auto pfnOwn =
+                    reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWndBefore, GWLP_WNDPROC));
+                return CallWindowProcA(pfnOwn, hWndBefore, message, wParam, lParam);
+            }
+            if (message == WM_SHOWWINDOW) {
+                ShowWindow(wParam != 0 ? SW_SHOW : SW_HIDE);
+                return CDateTimeCtrl::WindowProc(message, wParam, lParam);
+            }
         }
     }
 

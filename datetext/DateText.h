@@ -8,15 +8,20 @@
 #include "OleDateTime.h"
 #include "String.h"
 
-// Any form the platform accepts for the user's locale, with or without a
-// time. A null text counts as "". Invalid with m_dt 0.0 when the platform
-// finds no date (the empty text included), -1.0 for its other failures.
+// A text in the locale's short-date form is read by that form's fields (a
+// year of one or two digits as the platform's parser places it), and a day
+// that does not exist in it (2/31/08) is no date. Any other form the
+// platform accepts for the locale, with or without a time, is read by the
+// platform. A null text counts as "". Invalid with m_dt 0.0 when there is no
+// date (the empty text included), -1.0 for the platform's other failures.
 // Wine reports a date past its range (year 10000) as no date.
-COleDateTime ParseDateText(LPCSTR pszText);
+COleDateTime ParseDateText(LPCSTR pszText, LCID lcid = LOCALE_USER_DEFAULT);
 
-// The date part only, in the user's short-date form; "" for a null date,
-// "Invalid DateTime" for an invalid one or one the platform cannot format.
-CString FormatDateText(const COleDateTime& date);
+// The date part only, in the locale's short-date form, which ParseDateText
+// reads back as the same day; "" for a null date, "Invalid DateTime" for an
+// invalid one or one that cannot be formatted. Literals the thread's ANSI
+// code page cannot hold are written as the locale's ANSI pattern has them.
+CString FormatDateText(const COleDateTime& date, LCID lcid = LOCALE_USER_DEFAULT);
 
 // Invalid when the fields do not survive the conversion and back (30
 // February, month 13, hour 24); milliseconds and weekday are ignored.

@@ -6,9 +6,10 @@
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
-char g_szDateSeparator[4] = "/";
+char g_szDateSeparator[8] = "/";
 char g_szShortDatePattern[80] = "";
 
 LocaleSeams& GetLocaleSeams()
@@ -17,37 +18,40 @@ LocaleSeams& GetLocaleSeams()
     return seams;
 }
 
-namespace {
-
 // Asks for the length first, then reads the whole item into a buffer of
 // that length: a smaller buffer makes the query fail after writing part of
-// the item unterminated, so the fixed buffer is never handed to it.
-void ReadLocaleItem(LCTYPE item, char* buffer, std::size_t size, LocaleItemFit fit)
+// the item unterminated.
+std::optional<std::string> ReadLocaleText(LCID lcid, LCTYPE item)
 {
     const auto pfnGetLocaleInfoA = GetLocaleSeams().m_pfnGetLocaleInfoA;
-    const int length = pfnGetLocaleInfoA(LOCALE_USER_DEFAULT, item, nullptr, 0);
+    const int length = pfnGetLocaleInfoA(lcid, item, nullptr, 0);
     if (length <= 0)
-        return;
+        return std::nullopt;
     std::string text(static_cast<std::size_t>(length), '\0');
-    if (pfnGetLocaleInfoA(LOCALE_USER_DEFAULT, item, text.data(), length) <= 0)
-        return;
+    if (pfnGetLocaleInfoA(lcid, item, text.data(), length) <= 0)
+        return std::nullopt;
     text.resize(strnlen(text.data(), text.size()));
-    StoreLocaleItem(text, buffer, size, fit);
+    return text;
+}
+
+namespace {
+
+void ReadLocaleItem(LCTYPE item, char* buffer, std::size_t size)
+{
+    // A cut item would mislead: the separator and the pattern's literals
+    // are matched whole, and fields are found by position.
+    if (const auto text = ReadLocaleText(LOCALE_USER_DEFAULT, item))
+        StoreLocaleItem(*text, buffer, size, LocaleItemFit::WholeOnly);
 }
 
 } // namespace
 
 void ReadDateSeparator()
 {
-    // Only the first character is used, so a longer separator still serves.
-    ReadLocaleItem(LOCALE_SDATE, g_szDateSeparator, sizeof g_szDateSeparator,
-                   LocaleItemFit::Truncate);
+    ReadLocaleItem(LOCALE_SDATE, g_szDateSeparator, sizeof g_szDateSeparator);
 }
 
 void ReadShortDatePattern()
 {
-    // Fields are found by position and length: a cut pattern would describe
-    // fields the text does not have.
-    ReadLocaleItem(LOCALE_SSHORTDATE, g_szShortDatePattern, sizeof g_szShortDatePattern,
-                   LocaleItemFit::WholeOnly);
+    ReadLocaleItem(LOCALE_SSHORTDATE, g_szShortDatePattern, sizeof g_szShortDatePattern);
 }

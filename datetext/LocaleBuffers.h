@@ -1,12 +1,26 @@
 // The user's date separator and short-date pattern, shared by every edit
-// child in the process and refilled from the locale on request.
+// child in the process and refilled from the locale on request. Both are
+// kept whole: a separator of several characters (". ", a direction mark
+// and "/") and the pattern's literal text.
 #pragma once
 
-// Only the first character is used. "/" until the first successful read.
-extern char g_szDateSeparator[4];
-// Such as M/d/yyyy or d.M.yyyy. Empty until the first successful read.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+// "/" until the first successful read. Up to 7 bytes: the locale allows 3
+// characters, which a double-byte code page may write as 2 bytes each.
+extern char g_szDateSeparator[8];
+// Such as M/d/yyyy, d. M. yyyy or d.MM.yyyy 'г'. Empty until the first
+// successful read.
 extern char g_szShortDatePattern[80];
 
-// Each leaves its buffer as it was when the locale query fails.
+// Each leaves its buffer as it was when the locale query fails or its
+// answer does not fit.
 void ReadDateSeparator();
 void ReadShortDatePattern();
+
+// One item of a locale in the thread's ANSI code page, whole; none when the
+// query fails.
+std::optional<std::string> ReadLocaleText(LCID lcid, LCTYPE item);

@@ -1,5 +1,7 @@
 // Exceptions that message handlers may raise. The message dispatch catches
-// them, reports them to the user and answers the message with 0.
+// them, reports them to the user and answers the message with 0. It catches
+// any other exception as well, unreported: that message fails (0, and -1
+// from WM_CREATE).
 #pragma once
 
 #include <functional>

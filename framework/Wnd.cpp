@@ -130,9 +130,15 @@ LRESULT CALLBACK CWindowCreationHook::CbtProc(int nCode, WPARAM wParam, LPARAM l
         if (cs->hwndParent == hook->m_hWndParent && cs->hMenu == hook->m_hMenu && !IsImeWindow(hWnd)) {
             CWnd* pWnd = hook->m_pWnd;
             hook->m_pWnd = nullptr; // one window per hook
-            pWnd->Attach(hWnd);
-            pWnd->PreSubclassWindow();
-            pWnd->HookWindowProc();
+            try {
+                pWnd->Attach(hWnd);
+                pWnd->PreSubclassWindow();
+                pWnd->HookWindowProc();
+            } catch (...) {
+                // Refused rather than made without its object.
+                pWnd->DetachDestroyed(hWnd);
+                return 1;
+            }
         }
     }
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
@@ -199,7 +205,22 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
                                rect.top, rect.right - rect.left, rect.bottom - rect.top,
                                hWndParent, hMenu, CodeModule(), lpParam);
     }
+    // A window refused before its first message (a CBT hook may refuse it)
+    // never sees WM_NCDESTROY: the object lets go of it here.
+    if (hWnd == nullptr && m_hWnd != nullptr) {
+        const DWORD dwError = GetLastError();
+        DetachDestroyed(m_hWnd);
+        SetLastError(dwError);
+    }
     return hWnd != nullptr && m_hWnd == hWnd;
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    const HWND hWnd = m_hWnd;
+    if (hWnd != nullptr)
+        DetachDestroyed(hWnd);
+    return hWnd;
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
@@ -250,6 +271,10 @@ LRESULT CALLBACK CWnd::StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, L
     } catch (const CException& e) {
         AfxReportException(e);
         result = 0;
+    } catch (...) {
+        // Nothing may unwind through the platform's frames: the message
+        // fails, and a window that fails its WM_CREATE is not made.
+        result = message == WM_CREATE ? -1 : 0;
     }
     // The object may be gone by now if the window was destroyed while the
     // message was handled; only WM_NCDESTROY itself still reaches it.

@@ -39,6 +39,9 @@ public:
                         CCreateContext* pContext = nullptr);
     // Attaches the object to an existing window; PreSubclassWindow runs first.
     BOOL SubclassWindow(HWND hWnd);
+    // Detaches the object from its window, which gets its own procedure
+    // back; returns that window.
+    HWND UnsubclassWindow();
     virtual BOOL DestroyWindow();
 
     // Message handling.

@@ -11,8 +11,13 @@ LRESULT CALLBACK ReflectingParentProc(HWND hWnd, UINT message, WPARAM wParam, LP
     const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
     if (message == WM_NOTIFY && pHeader != nullptr && pHeader->hwndFrom == pControl->m_hWnd) {
         LRESULT result = 0;
-        if (pControl->OnChildNotify(message, wParam, lParam, &result))
-            return result;
+        try {
+            if (pControl->OnChildNotify(message, wParam, lParam, &result))
+                return result;
+        } catch (...) {
+            // Nothing may unwind through the host's frames: the host gets
+            // the notification as if the control had not answered it.
+        }
     }
     return DefSubclassProc(hWnd, message, wParam, lParam);
 }

@@ -62,6 +62,7 @@ TEMPICORAPI HWND WINAPI TempicorTakeOver(HWND hwndPicker)
         return FailAndDelete(pControl);
     // A template window is made the control's own on its first message:
     // that happens here, so that the handle handed back is the final one.
+    // A take-over that failed has given the picker back as it was.
     SendMessageA(hwndPicker, WM_NULL, 0, 0);
     if (pControl->m_hWnd == nullptr)
         return FailAndDelete(pControl);

@@ -39,7 +39,9 @@ extern "C" {
  *   ERROR_INVALID_THREAD_ID      the window belongs to another thread,
  *   ERROR_INVALID_PARAMETER      the window is not of the class "SysDateTimePick32",
  *   ERROR_ALREADY_EXISTS         the window is already a Tempicor control,
- * or to the system's error when the new window cannot be created. */
+ * or to the system's error (ERROR_CANNOT_MAKE when it names none) when the
+ * new window or a child of it cannot be created; the picker is then still
+ * the plain picker it was. */
 TEMPICORAPI HWND WINAPI TempicorTakeOver(HWND hwndPicker);
 
 /* Creates a control as a child of hwndParent: dwStyle (WS_CHILD is added;

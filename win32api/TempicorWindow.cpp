@@ -45,13 +45,23 @@ void CTempicorWindow::GiveToWindow()
 
 void CTempicorWindow::PostNcDestroy()
 {
-    // Also the template window that a take-over replaces goes this way: the
-    // object lives on in the new window and is not the window's yet.
+    // Also a window whose creation failed goes this way: the object is
+    // not the window's yet, and its maker deletes it.
     if (!m_bOwnedByWindow)
         return;
     if (m_hWndReflectingParent != nullptr)
         StopParentReflection(this, m_hWndReflectingParent);
     DeleteWhenIdle(this);
+}
+
+LRESULT CTempicorWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A library shows its host no message box: a display format, which the
+    // control does not support, is refused quietly, and the picker class
+    // never gets one either.
+    if (message == DTM_SETFORMATA || message == DTM_SETFORMATW)
+        return 0;
+    return CTempicor::WindowProc(message, wParam, lParam);
 }
 
 LRESULT CTempicorWindow::OnRecreate(WPARAM wParam, LPARAM lParam)

@@ -17,6 +17,7 @@ public:
 
 protected:
     void PostNcDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsValidDateString(WPARAM wParam, LPARAM lParam);

@@ -1156,7 +1156,8 @@ TEST(CalendarPopupLifetime, DeletingTheControlWhileOpenLeavesNothing)
         auto* pControl = new CTempicor;
         ASSERT_TRUE(pControl->Create(WS_VISIBLE, kControlRect, &parent, kId));
         PumpUntilIdle();
-        pControl->SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED), 0);
+        pControl->SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(pControl->GetButton()->m_hWnd));
         ASSERT_NE(pControl->GetCalendarWnd(), nullptr);
         const HWND hControl = pControl->m_hWnd;
         const HWND hPopup = pControl->GetCalendarWnd()->m_hWnd;

@@ -1,7 +1,8 @@
 // The drop-down button in the classic look, in the test dialog, through real
 // input: where the focus goes after a click, F4 on the focused button,
 // Escape and Enter with and without an open popup (used up, or passed on to
-// the dialog), and the push-button type that every press and release resets.
+// the dialog), and the push-button type that every press and release resets;
+// and, in every look, that no other sender's command opens the calendar.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -14,6 +15,7 @@
 
 #include "DialogHostedControl.h"
 #include "Input.h"
+#include "LookOverride.h"
 #include "ParamNames.h"
 #include "Pump.h"
 #include "Recording.h"
@@ -222,6 +224,64 @@ TEST_F(DropDownButton, PressAndReleaseEachMakeADefaultButtonAPlainPushButtonAgai
     EXPECT_EQ(type(), static_cast<DWORD>(BS_PUSHBUTTON)) << "after the release";
     EXPECT_TRUE(IsOpen()) << "and it was a click";
     control.SendMessage(WM_CANCELMODE);
+}
+
+// Id 2 is IDCANCEL as well, which a menu or an accelerator may send to the
+// control; in native drop-down mode the control has no button at all.
+TEST(DropDownCommand, OpensTheCalendarOnlyFromTheControlsOwnButtonInEveryLook)
+{
+    struct Look {
+        const char* name;
+        bool bThemed;
+        bool bVista;
+    };
+    const Look looks[] = {
+        {"classic", false, true},
+        {"themed before Vista", true, false},
+        {"themed on Vista: native drop-down", true, true},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        LookOverride override(look.bThemed, look.bVista);
+        RecordingParent parent;
+        CTempicor control;
+        ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, {10, 10, 134, 32}, &parent, IDC_TEST_PICKER));
+        PumpUntilIdle();
+        const HWND hButton = control.GetButton() != nullptr ? control.GetButton()->m_hWnd : nullptr;
+        ASSERT_EQ(hButton == nullptr, look.bThemed && look.bVista);
+
+        struct Sender {
+            const char* name;
+            HWND hWnd;
+        };
+        const Sender senders[] = {
+            {"no window: a menu or an accelerator", nullptr},
+            {"the edit child", control.GetEditCtrl()->m_hWnd},
+            {"the parent", parent.m_hWnd},
+            {"the control's own button", hButton},
+        };
+        for (const Sender& sender : senders) {
+            SCOPED_TRACE(sender.name);
+            const bool bWantOpen = sender.hWnd != nullptr && sender.hWnd == hButton;
+            const auto command = [&] {
+                control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                                    reinterpret_cast<LPARAM>(sender.hWnd));
+                PumpUntilIdle();
+            };
+            parent.log.Clear();
+            command();
+            const auto hMonthCal = reinterpret_cast<HWND>(control.SendMessage(DTM_GETMONTHCAL));
+            EXPECT_EQ(hMonthCal != nullptr && IsWindowVisible(hMonthCal), bWantOpen);
+            EXPECT_EQ(control.GetCalendarWnd() != nullptr, bWantOpen);
+            const std::vector<Notification> want =
+                bWantOpen ? std::vector<Notification>{{WM_NOTIFY, static_cast<int>(DTN_DROPDOWN),
+                                                       IDC_TEST_PICKER, control.m_hWnd}}
+                          : std::vector<Notification>{};
+            EXPECT_TRUE(parent.log.Matches(want));
+            if (bWantOpen)
+                command(); // closes it again
+        }
+    }
 }
 
 } // namespace

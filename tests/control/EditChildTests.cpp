@@ -162,6 +162,7 @@ struct FilterCase {
     const char* pszWantText; // null: as before
     Heard heard;
     const char* pszSeparator = nullptr; // null: the locale's date separator
+    const char* pszPattern = nullptr;   // null: the locale's short-date pattern
 };
 
 TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThrough)
@@ -181,11 +182,23 @@ TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThroug
         // Next to the digits: '/' (0x2F) and ':' (0x3A), where neither is the separator.
         {"default set: colon", TRUE, nullptr, "1", false, ':', 0, false, nullptr, Heard::Nothing},
         {"default set, separator '.': slash", TRUE, nullptr, "1", false, '/', 0, false, nullptr,
-         Heard::Nothing, "."},
+         Heard::Nothing, ".", "d.M.yyyy"},
         {"default set, separator '.': colon", TRUE, nullptr, "1", false, ':', 0, false, nullptr,
-         Heard::Nothing, "."},
+         Heard::Nothing, ".", "d.M.yyyy"},
         {"default set, separator '.': dot", TRUE, nullptr, "1", false, '.', 0, false, "1.",
-         Heard::ChangeAndDate, "."},
+         Heard::ChangeAndDate, ".", "d.M.yyyy"},
+        // Every character of the locale's form: both of a separator ". ",
+        // and the pattern's literals, quoted text and trailing dot included.
+        {"default set, separator '. ': space", TRUE, nullptr, "1.", false, ' ', 0, false, "1. ",
+         Heard::ChangeAndDate, ". ", "d. M. yyyy"},
+        {"default set, separator '. ': slash", TRUE, nullptr, "1", false, '/', 0, false, nullptr,
+         Heard::Nothing, ". ", "d. M. yyyy"},
+        {"default set, quoted text", TRUE, nullptr, "1", false, 'r', 0, false, "1r",
+         Heard::ChangeAndDate, ".", "d.MM.yyyy 'r'."},
+        {"default set, quote mark", TRUE, nullptr, "1", false, '\'', 0, false, nullptr,
+         Heard::Nothing, ".", "d.MM.yyyy 'r'."},
+        {"default set, trailing dot", TRUE, nullptr, "1", false, '.', 0, false, "1.",
+         Heard::ChangeAndDate, "-", "d-MM-yyyy."},
         {"given set: dash", TRUE, "0123456789/-.", "1", false, '-', 0, false, "1-", Heard::ChangeAndDate},
         {"given set: dot", TRUE, "0123456789/-.", "1", false, '.', 0, false, "1.", Heard::ChangeAndDate},
         {"given set: slash", TRUE, "0123456789/-.", "1", false, '/', 0, false, "1/", Heard::ChangeAndDate},
@@ -208,8 +221,11 @@ TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThroug
     for (const FilterCase& c : cases) {
         SCOPED_TRACE(c.name);
         ReadDateSeparator();
+        ReadShortDatePattern();
         if (c.pszSeparator != nullptr)
             lstrcpyA(g_szDateSeparator, c.pszSeparator);
+        if (c.pszPattern != nullptr)
+            lstrcpyA(g_szShortDatePattern, c.pszPattern);
         host.control.SetValidCharsOnly(c.bFilterOn);
         host.control.SetValidChars(c.pszValidChars);
         PutOnClipboard("ab-c");
@@ -242,6 +258,7 @@ TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThroug
         }
     }
     ReadDateSeparator();
+    ReadShortDatePattern();
 }
 
 // ---------------------------------------------------------------------------
@@ -580,7 +597,7 @@ TEST(ReadOnlyStyle, FlipFromTheDialogsChangeHandlerWhileTyping)
 // ---------------------------------------------------------------------------
 // Regional settings
 
-TEST(SettingChange, IntlSectionRereadsTheSeparatorOnly)
+TEST(SettingChange, IntlSectionRereadsTheSeparatorAndThePattern)
 {
     struct Case {
         const char* name;
@@ -599,13 +616,15 @@ TEST(SettingChange, IntlSectionRereadsTheSeparatorOnly)
     ASSERT_TRUE(host.opened);
     const char sep = LocaleSeparator();
     ASSERT_NE(sep, '#');
+    char szPattern[80] = "";
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, szPattern, sizeof szPattern);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lstrcpyA(g_szDateSeparator, "#");
         lstrcpyA(g_szShortDatePattern, "X");
         ::SendMessageA(host.Edit(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(c.pszSection));
         EXPECT_EQ(g_szDateSeparator[0], c.bWantReread ? sep : '#');
-        EXPECT_STREQ(g_szShortDatePattern, "X");
+        EXPECT_STREQ(g_szShortDatePattern, c.bWantReread ? szPattern : "X");
     }
     ReadDateSeparator();
     ReadShortDatePattern();

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace FieldStepping;
 
@@ -19,13 +20,13 @@ constexpr bool Down = false;
 struct Locale
 {
     std::string_view pattern;
-    char separator;
+    std::string_view separator;
     std::string_view validChars;
 };
 
-constexpr Locale kUnitedStates{"M/d/yyyy", '/', ""};
-constexpr Locale kGermany{"d.M.yyyy", '.', ""};
-constexpr Locale kJapan{"yyyy/M/d", '/', ""};
+constexpr Locale kUnitedStates{"M/d/yyyy", "/", ""};
+constexpr Locale kGermany{"d.M.yyyy", ".", ""};
+constexpr Locale kJapan{"yyyy/M/d", "/", ""};
 
 // One key press on a text and selection, and what the edit shows after it
 // when the date range clamps nothing.
@@ -68,9 +69,9 @@ std::string CaseName(const testing::TestParamInfo<StepCase>& info)
     return info.param.name;
 }
 
-constexpr Locale kUsWithValidChars{"M/d/yyyy", '/', "0123456789/-."};
-constexpr Locale kUsDashOnly{"M/d/yyyy", '/', "0123456789-"};
-constexpr Locale kUsDigitsOnly{"M/d/yyyy", '/', "0123456789"};
+constexpr Locale kUsWithValidChars{"M/d/yyyy", "/", "0123456789/-."};
+constexpr Locale kUsDashOnly{"M/d/yyyy", "/", "0123456789-"};
+constexpr Locale kUsDigitsOnly{"M/d/yyyy", "/", "0123456789"};
 
 const StepCase kUnitedStatesCases[] = {
     {"MiddleDayUp", kUnitedStates, "12/05/2008", 4, 4, Up, "12/6/2008", 3, 4},
@@ -121,10 +122,10 @@ const StepCase kJapanCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Japan, StepFieldTest, testing::ValuesIn(kJapanCases), CaseName);
 
-constexpr Locale kNoPattern{"", '/', ""};
-constexpr Locale kThreeLetterYear{"M/d/yyy", '/', ""};
-constexpr Locale kFiveLetterYear{"M/d/yyyyy", '/', ""};
-constexpr Locale kPaddedDayMonth{"dd.MM.yyyy", '.', ""};
+constexpr Locale kNoPattern{"", "/", ""};
+constexpr Locale kThreeLetterYear{"M/d/yyy", "/", ""};
+constexpr Locale kFiveLetterYear{"M/d/yyyyy", "/", ""};
+constexpr Locale kPaddedDayMonth{"dd.MM.yyyy", ".", ""};
 
 const StepCase kPatternCases[] = {
     {"NoPatternDayStepsAsMonth", kNoPattern, "12/05/2008", 4, 4, Up, "12/06/2008", 3, 5},
@@ -139,6 +140,46 @@ const StepCase kPatternCases[] = {
     {"PaddedMonthWraps", kPaddedDayMonth, "05.12.2008", 4, 4, Up, "05.01.2008", 3, 5},
 };
 INSTANTIATE_TEST_SUITE_P(Patterns, StepFieldTest, testing::ValuesIn(kPatternCases), CaseName);
+
+// Locales whose separator has two characters, whose pattern ends in a
+// literal, or holds marks and quoted text, as the ANSI locale query gives
+// them: bg_BG's U+202F is "?" in code page 1251, its quoted "г" 0xE3;
+// ar_EG's U+200F is 0xFE in code page 1256. Every literal stays in place.
+constexpr Locale kCzech{"d. M. yyyy", ". ", ""};
+constexpr Locale kHungarian{"yyyy. MM. dd.", ". ", ""};
+constexpr Locale kKorean{"yyyy. M. d.", ". ", ""};
+constexpr Locale kCroatian{"dd. MM. yyyy.", ". ", ""};
+constexpr Locale kLatvian{"d.MM.yyyy.", ".", ""};
+constexpr Locale kBulgarian{"d.MM.yyyy?'\xE3'.", ".", ""};
+constexpr Locale kEgypt{"d\xFE/M\xFE/yyyy", "\xFE/", ""};
+constexpr Locale kTwoDigitYear{"M/d/yy", "/", ""};
+
+const StepCase kLocaleFormCases[] = {
+    {"CzechYearAtEndUp", kCzech, "20. 12. 2026", 12, 12, Up, "20. 12. 2027", 8, 12},
+    {"CzechMonthUpWrapsUnpadded", kCzech, "13. 12. 2008", 5, 5, Up, "13. 1. 2008", 4, 5},
+    {"CzechCaretInsideSeparatorStepsRightField", kCzech, "13. 12. 2008", 3, 3, Up, "13. 1. 2008", 4, 5},
+    {"CzechDayDown", kCzech, "13. 12. 2008", 0, 0, Down, "12. 12. 2008", 0, 2},
+    {"CzechPlainDotsStillSeparate", kCzech, "13.12.2008", 4, 4, Up, "13.1.2008", 3, 4},
+    {"CzechEmptyMonthBetweenSeparators", kCzech, "13. . 2008", 4, 4, Up, "13. 1. 2008", 4, 5},
+    {"HungarianDayBeforeTrailingDotUp", kHungarian, "2008. 12. 13.", 13, 13, Up, "2008. 12. 14.", 10, 12},
+    {"HungarianYearUp", kHungarian, "2008. 12. 13.", 0, 0, Up, "2009. 12. 13.", 0, 4},
+    {"HungarianPaddedMonthWraps", kHungarian, "2008. 12. 13.", 7, 7, Up, "2008. 01. 13.", 6, 8},
+    {"KoreanDayAtEndDown", kKorean, "2008. 12. 13.", 13, 13, Down, "2008. 12. 12.", 10, 12},
+    {"CroatianYearAtEndUp", kCroatian, "13. 12. 2008.", 13, 13, Up, "13. 12. 2009.", 8, 12},
+    {"CroatianPaddedDayUp", kCroatian, "09. 12. 2008.", 1, 1, Up, "10. 12. 2008.", 0, 2},
+    {"LatvianYearAtEndUp", kLatvian, "20.12.2026.", 11, 11, Up, "20.12.2027.", 6, 10},
+    {"LatvianYearBeforeTrailingDotUp", kLatvian, "29.02.2008.", 10, 10, Up, "29.02.2009.", 6, 10},
+    {"LatvianPaddedMonthDown", kLatvian, "29.02.2008.", 4, 4, Down, "29.01.2008.", 3, 5},
+    {"BulgarianYearBeforeSuffixUp", kBulgarian, "13.12.2008?\xE3.", 13, 13, Up, "13.12.2009?\xE3.", 6, 10},
+    {"BulgarianDayUp", kBulgarian, "13.12.2008?\xE3.", 0, 0, Up, "14.12.2008?\xE3.", 0, 2},
+    {"EgyptMonthAfterMarkUp", kEgypt, "13\xFE/12\xFE/2008", 5, 5, Up, "13\xFE/1\xFE/2008", 4, 5},
+    {"EgyptCaretBetweenMarkAndSlash", kEgypt, "13\xFE/12\xFE/2008", 3, 3, Down, "13\xFE/11\xFE/2008", 4, 6},
+    {"EgyptYearAtEndDown", kEgypt, "13\xFE/12\xFE/2008", 12, 12, Down, "13\xFE/12\xFE/2007", 8, 12},
+    {"EgyptTypedWithoutMarks", kEgypt, "13/12/2008", 4, 4, Up, "13/1/2008", 3, 4},
+    {"TwoDigitYearUp", kTwoDigitYear, "2/28/08", 7, 7, Up, "2/28/09", 5, 7},
+    {"TwoDigitYearWraps", kTwoDigitYear, "2/28/99", 7, 7, Up, "2/28/00", 5, 7},
+};
+INSTANTIATE_TEST_SUITE_P(LocaleForms, StepFieldTest, testing::ValuesIn(kLocaleFormCases), CaseName);
 
 // The handler casts the edit's DWORD positions; whatever arrives, the field
 // lies within the text.
@@ -163,26 +204,40 @@ const StepCase kHugeNumberCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(HugeNumbers, StepFieldTest, testing::ValuesIn(kHugeNumberCases), CaseName);
 
-TEST(BuildSeparatorSetTest, LocaleSeparatorOrValidCharsLessDigits)
+TEST(BuildSeparatorsTest, ValidCharsLessDigitsOrThePatternsLiterals)
 {
     struct Case
     {
         std::string_view validChars;
-        char localeSeparator;
-        std::string_view expected;
+        std::string_view localeSeparator;
+        std::string_view pattern;
+        std::string_view characters;
+        std::vector<std::string> literals;
+        bool leading;
+        bool trailing;
     };
     const Case cases[] = {
-        {"", '/', "/"},
-        {"", '\0', ""},
-        {"0123456789/-.", '/', "/-."},
-        {"0123456789", '/', ""},
-        {"1-2-3-", '.', "---"},
-        {"a9b0c", '/', "abc"},
-        {"-./", '/', "-./"},
+        {"0123456789/-.", "/", "M/d/yyyy", "/-.", {"/", "-", "."}, false, false},
+        {"0123456789", "/", "M/d/yyyy", "", {}, false, false},
+        {"a9b0c", "/", "", "abc", {"a", "b", "c"}, false, false},
+        {"", "/", "M/d/yyyy", "/", {"/", "/"}, false, false},
+        {"", ". ", "d. M. yyyy", ". ", {". ", ". "}, false, false},
+        {"", ".", "d.MM.yyyy.", ".", {".", "."}, false, true},
+        {"", ".", "d.MM.yyyy?'\xE3'.", ".?\xE3", {".", "."}, false, true},
+        {"", "\xFE/", "d\xFE/M\xFE/yyyy", "\xFE/", {"\xFE/", "\xFE/"}, false, false},
+        {"", "-", "'Day 'd.M.yyyy", "Day .-", {".", "."}, true, false},
+        {"", "/", "", "/", {"/"}, false, false},
+        {"", "", "", "", {}, false, false},
+        {"", "/", "yyyyMMdd", "/", {"/"}, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.validChars << "\" '" << c.localeSeparator << '\'');
-        EXPECT_EQ(BuildSeparatorSet(c.validChars, c.localeSeparator), c.expected);
+        SCOPED_TRACE(testing::Message() << '"' << c.validChars << "\" \"" << c.localeSeparator
+                                        << "\" \"" << c.pattern << '"');
+        const Separators separators = BuildSeparators(c.validChars, c.localeSeparator, c.pattern);
+        EXPECT_EQ(separators.characters, c.characters);
+        EXPECT_EQ(separators.literals, c.literals);
+        EXPECT_EQ(separators.leadingLiteral, c.leading);
+        EXPECT_EQ(separators.trailingLiteral, c.trailing);
     }
 }
 
@@ -192,35 +247,73 @@ TEST(FindFieldTest, FieldAroundSelectionEnd)
     {
         std::string_view text;
         int selectionEnd;
-        std::string_view separators;
+        Separators separators;
         FieldSpan expected;
     };
     using P = FieldPosition;
+    const Separators slash{"/", {"/"}, false, false};
+    const Separators none{"", {}, false, false};
+    const Separators dash{"-", {"-"}, false, false};
+    const Separators slashDash{"/-", {"/", "-"}, false, false};
+    const Separators czech{". ", {". "}, false, false};
+    const Separators latvian{".", {"."}, false, true};
     const Case cases[] = {
-        {"12/05/2008", 4, "/", {3, 5, 2, 5, P::Middle}},
-        {"12/05/2008", 2, "/", {0, 2, -1, 2, P::First}},
-        {"12/05/2008", 3, "/", {3, 5, 2, 5, P::Middle}},
-        {"12/05/2008", 10, "/", {6, 10, 5, -1, P::Last}},
-        {"12/05/2008", 99, "/", {6, 10, 5, -1, P::Last}},
-        {"12/05/2008", -7, "/", {0, 2, -1, 2, P::First}},
-        {"12/05/2008", 4, "", {0, 10, -1, -1, P::Only}},
-        {"12/05/2008", 4, "-", {0, 10, -1, -1, P::Only}},
-        {"", 0, "/", {0, 0, -1, -1, P::Only}},
-        {"1/2/3/4", 4, "/", {4, 5, 3, 5, P::Middle}},
-        {"12//2008", 3, "/", {3, 3, 2, 3, P::Middle}},
-        {"/", 0, "/", {0, 0, -1, 0, P::First}},
-        {"/", 1, "/", {1, 1, 0, -1, P::Last}},
-        {"12-05/2008", 1, "/-", {0, 2, -1, 2, P::First}},
+        {"12/05/2008", 4, slash, {3, 5, P::Middle}},
+        {"12/05/2008", 2, slash, {0, 2, P::First}},
+        {"12/05/2008", 3, slash, {3, 5, P::Middle}},
+        {"12/05/2008", 10, slash, {6, 10, P::Last}},
+        {"12/05/2008", 99, slash, {6, 10, P::Last}},
+        {"12/05/2008", -7, slash, {0, 2, P::First}},
+        {"12/05/2008", 4, none, {0, 10, P::Only}},
+        {"12/05/2008", 4, dash, {0, 10, P::Only}},
+        {"", 0, slash, {0, 0, P::Only}},
+        {"1/2/3/4", 4, slash, {4, 5, P::Middle}},
+        {"12//2008", 3, slash, {3, 3, P::Middle}},
+        {"/", 0, slash, {0, 0, P::First}},
+        {"/", 1, slash, {1, 1, P::Last}},
+        {"12-05/2008", 1, slashDash, {0, 2, P::First}},
+        {"13. 12. 2008", 3, czech, {4, 6, P::Middle}},
+        {"13. 12. 2008", 2, czech, {0, 2, P::First}},
+        {"13. . 2008", 4, czech, {4, 4, P::Middle}},
+        {"13. . 2008", 3, czech, {4, 4, P::Middle}},
+        {"13. ", 4, czech, {4, 4, P::Last}},
+        {"20.12.2026.", 11, latvian, {6, 10, P::Last}},
+        {"20.12.", 6, latvian, {3, 5, P::Last}},
+        {". ", 1, czech, {2, 2, P::Last}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" at " << c.selectionEnd << " by \""
-                                        << c.separators << '"');
+                                        << c.separators.characters << '"');
         const FieldSpan span = FindField(c.text, c.selectionEnd, c.separators);
         EXPECT_EQ(span.start, c.expected.start);
         EXPECT_EQ(span.end, c.expected.end);
-        EXPECT_EQ(span.prev, c.expected.prev);
-        EXPECT_EQ(span.next, c.expected.next);
         EXPECT_EQ(span.position, c.expected.position);
+    }
+}
+
+TEST(PictureFieldPatternTest, PictureFieldInTheSamePosition)
+{
+    struct Case
+    {
+        std::string_view pattern;
+        FieldPosition position;
+        std::string_view expected;
+    };
+    using P = FieldPosition;
+    const Case cases[] = {
+        {"d. M. yyyy", P::First, "d"},
+        {"d. M. yyyy", P::Middle, "M"},
+        {"d. M. yyyy", P::Last, "yyyy"},
+        {"yyyy. MM. dd.", P::Last, "dd"},
+        {"d.MM.yyyy 'dd'.", P::Last, "yyyy"},
+        {"yyyyMMdd", P::Only, "dd"},
+        {"yyyy", P::Middle, ""},
+        {"", P::First, ""},
+        {"", P::Only, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.pattern << "\" position " << static_cast<int>(c.position));
+        EXPECT_EQ(PictureFieldPattern(c.pattern, c.position), c.expected);
     }
 }
 
@@ -370,7 +463,7 @@ TEST(CurrentFieldValueTest, FieldOrTextStartWhenEmpty)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" [" << c.start << ',' << c.end << ')');
-        const FieldSpan span{c.start, c.end, c.start - 1, -1, FieldPosition::Last};
+        const FieldSpan span{c.start, c.end, FieldPosition::Last};
         EXPECT_EQ(CurrentFieldValue(c.text, span), c.expected);
     }
 }

@@ -289,7 +289,8 @@ TEST(CancelMode, ClosesThePopupKeepingTheDate)
     CTempicor control;
     ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, {10, 10, 134, 36}, &parent, kId));
     control.SetWindowText("1/2/2008");
-    control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED));
+    control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(control.GetButton()->m_hWnd));
     PumpUntilIdle();
     ASSERT_NE(control.SendMessage(DTM_GETMONTHCAL), 0) << "the popup opened";
     parent.log.Clear();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CreationRefusal.h"
 #include "DialogHostedControl.h"
 #include "Input.h"
 #include "LookOverride.h"
@@ -287,6 +288,48 @@ TEST_P(TemplateControl, IsTakenOverOnceAndKeepsItsPlaceStyleFontAndTabPosition)
     }
 }
 
+// A window that the take-over cannot make (refused, as by a system out of
+// window resources): the template picker is left as it was, a plain picker
+// that still holds its date, and the object has no window.
+TEST_P(TemplateControl, ThatCannotBeCompletedLeavesTheTemplatePickerAsItWas)
+{
+    struct Case {
+        const char* name;
+        Refused refused;
+    };
+    std::vector<Case> cases = {{"edit child", Refused::EditChild}, {"button", Refused::Button}};
+    if (!InPlace())
+        cases.push_back({"new picker", Refused::NewPicker});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreationRefusal refusal(c.refused);
+        DialogHostedControl host(GetParam());
+        WindowFacts want;
+        LONG_PTR proc = 0;
+        host.beforeBind = [&](HWND hWnd) {
+            const SYSTEMTIME st = MakeSystemTime(2008, 3, 15);
+            SendMessageA(hWnd, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+            want = FactsOf(hWnd);
+            proc = GetWindowLongPtrA(hWnd, GWLP_WNDPROC);
+        };
+        host.onInitDialog = [&] { refusal.Arm(); };
+        EXPECT_FALSE(host.Open()) << "the object is left without a window";
+        EXPECT_GT(refusal.Refusals(), 0) << "the window was asked for";
+        EXPECT_EQ(host.control.GetEditCtrl(), nullptr);
+        EXPECT_EQ(host.control.GetButton(), nullptr);
+
+        ASSERT_TRUE(IsWindow(host.hWndTemplate));
+        EXPECT_EQ(host.dialog.GetDlgItem(IDC_TEST_PICKER), host.hWndTemplate);
+        EXPECT_EQ(GetWindowLongPtrA(host.hWndTemplate, GWLP_WNDPROC), proc);
+        ExpectSameFacts(want, FactsOf(host.hWndTemplate));
+        SYSTEMTIME st = {};
+        EXPECT_EQ(SendMessageA(host.hWndTemplate, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)),
+                  GDT_VALID)
+            << "the picker class answers";
+        EXPECT_EQ(st.wDay, 15);
+    }
+}
+
 TEST_P(TemplateControl, MessageSentBeforeTheTakeOverIsHandledByTheCompleteControl)
 {
     const SYSTEMTIME march15 = MakeSystemTime(2008, 3, 15);
@@ -505,7 +548,8 @@ TEST(TemplateControlInPlace, HandleKeptFromTheDialogsInitialisationStillReachesT
     EXPECT_EQ(static_cast<COLORREF>(host.control.SendMessage(DTM_GETMCCOLOR, MCSC_TITLEBK)), red);
 
     // The popup opened afterwards has them all.
-    host.control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED));
+    host.control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(host.control.GetButton()->m_hWnd));
     const auto hWndMonthCal = reinterpret_cast<HWND>(SendMessageA(hWndKept, DTM_GETMONTHCAL, 0, 0));
     ASSERT_NE(hWndMonthCal, nullptr);
     EXPECT_EQ(static_cast<COLORREF>(SendMessageA(hWndMonthCal, MCM_GETCOLOR, MCSC_TITLEBK, 0)), red);
@@ -801,6 +845,31 @@ TEST(Destruction, HandlersNeverSeeAChildObjectThatIsGone)
     control.reset();
     EXPECT_TRUE(DeletionWatch::s_bWindowGoing);
     EXPECT_EQ(DeletionWatch::s_nStale, 0);
+}
+
+TEST(Destruction, LeavesAMouseCaptureOfTheParentsAlone)
+{
+    struct Case {
+        const char* name;
+        bool bWindowFirst;
+    };
+    const Case cases[] = {
+        {"the object deleted with its window", false},
+        {"the window destroyed first, the object deleted later", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingParent parent;
+        auto control = std::make_unique<CTempicor>();
+        ASSERT_TRUE(control->Create(WS_CHILD | WS_VISIBLE, {10, 10, 130, 32}, &parent, 1234));
+        PumpUntilIdle();
+        SetCapture(parent.m_hWnd);
+        if (c.bWindowFirst)
+            control->DestroyWindow();
+        control.reset();
+        EXPECT_EQ(GetCapture(), parent.m_hWnd);
+        ReleaseCapture();
+    }
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "Pump.h"
@@ -27,6 +29,16 @@ public:
 private:
     int m_nPrevious;
 };
+
+// A window's text, whole.
+inline std::string WindowTextOf(HWND hWnd)
+{
+    const int length = GetWindowTextLengthA(hWnd);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    GetWindowTextA(hWnd, text.data(), length + 1);
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
 
 // hWnd's window rectangle in hWndParent's client coordinates.
 inline RECT RectIn(HWND hWnd, HWND hWndParent)

@@ -124,15 +124,26 @@ TEST_F(LocaleBuffersTest, FailingQueriesLeaveTheBuffersAlone)
     EXPECT_STREQ(g_szDateSeparator, "/");
 }
 
-// The separator buffer holds 3 characters. A longer separator must not be
-// written past it; its first character, the only one used, is kept.
-TEST_F(LocaleBuffersTest, OversizedSeparatorIsCutToTheBuffer)
+// The separator is kept whole: one of several characters as the locale
+// gives it (". ", a direction mark and "/"), and a cut one never, since
+// fields are found by the whole separator.
+TEST_F(LocaleBuffersTest, SeparatorIsKeptWholeOrNotAtAll)
 {
     std::strcpy(g_szShortDatePattern, "M/d/yyyy"); // a neighbour that must survive
+    Answer(". ");
+    ReadDateSeparator();
+    EXPECT_STREQ(g_szDateSeparator, ". ");
+    Answer("\xFE/");
+    ReadDateSeparator();
+    EXPECT_STREQ(g_szDateSeparator, "\xFE/");
+    Answer("1234567");
+    ReadDateSeparator();
+    EXPECT_STREQ(g_szDateSeparator, "1234567");
+
     Answer("::-::-::");
     ReadDateSeparator();
     EXPECT_FALSE(g_fake.bOverfillAllowed);
-    EXPECT_STREQ(g_szDateSeparator, "::-");
+    EXPECT_STREQ(g_szDateSeparator, "1234567");
     EXPECT_STREQ(g_szShortDatePattern, "M/d/yyyy");
 }
 

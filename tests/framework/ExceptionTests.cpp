@@ -1,8 +1,13 @@
 // A not-supported exception raised in a message handler is caught by the
 // dispatch, reported ("An unsupported operation was attempted.") and the
-// message answered with 0; the window goes on working.
+// message answered with 0; the window goes on working. Any other exception
+// is caught too, unreported, and fails its message (-1 from WM_CREATE): none
+// may unwind through the platform's frames.
 #include <windows.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,6 +94,65 @@ TEST(NotSupportedException, ReportersNest)
     wnd.SendMessage(kMaybeThrow, 1);
     EXPECT_EQ(outer, std::vector<std::string>{kNotSupported});
     EXPECT_EQ(inner.size(), 1u);
+}
+
+// Raises what it is given, in WM_CREATE or in kMaybeThrow; kMaybeThrow answers 5.
+class AnyThrowingWnd : public CWnd {
+public:
+    std::function<void()> raiseOnCreate;
+    std::function<void()> raise;
+
+protected:
+    int OnCreate(LPCREATESTRUCT)
+    {
+        if (raiseOnCreate)
+            raiseOnCreate();
+        return static_cast<int>(Default());
+    }
+    LRESULT OnMaybeThrow(WPARAM, LPARAM)
+    {
+        if (raise)
+            raise();
+        return 5;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(AnyThrowingWnd, CWnd)
+    ON_WM_CREATE()
+    ON_MESSAGE(kMaybeThrow, OnMaybeThrow)
+END_MESSAGE_MAP()
+
+TEST(OtherExceptions, AreCaughtUnreportedAndFailTheirMessage)
+{
+    RecordingParent parent;
+    std::vector<std::string> reports;
+    CScopedExceptionReporter reporter([&](const char* pszMessage) { reports.push_back(pszMessage); });
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+    } cases[] = {
+        {"std::bad_alloc", [] { throw std::bad_alloc(); }},
+        {"std::runtime_error", [] { throw std::runtime_error("broken"); }},
+        {"an int", [] { throw 7; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnyThrowingWnd failing;
+        failing.raiseOnCreate = c.raise;
+        EXPECT_FALSE(failing.CreateEx(0, AfxGenericWndClass(), "", WS_CHILD, {0, 0, 10, 10}, &parent, 1));
+        EXPECT_EQ(failing.m_hWnd, nullptr);
+
+        AnyThrowingWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, AfxGenericWndClass(), "", WS_CHILD, {0, 0, 10, 10}, &parent, 2));
+        wnd.raise = c.raise;
+        EXPECT_EQ(wnd.SendMessage(kMaybeThrow), 0);
+        wnd.PostMessage(kMaybeThrow);
+        PumpUntilIdle();
+        wnd.raise = nullptr;
+        EXPECT_EQ(wnd.SendMessage(kMaybeThrow), 5) << "the window goes on working";
+        EXPECT_TRUE(reports.empty());
+    }
 }
 
 } // namespace

@@ -1,15 +1,21 @@
-// libFuzzer target for the field-stepping functions: every function on the
-// same input, with the properties the edit's key handler relies on.
+// libFuzzer target for the field-stepping functions and the reading and
+// writing of the locale's short-date form: every function on the same
+// input, with the properties the edit's key handler and the date text rely
+// on. Above all: a text the control writes in the locale's form keeps every
+// literal of the form whatever field a step changes.
 //
 // Input layout (short inputs read as if padded with zero bytes):
-//   byte 0      bit 0 set: Up, clear: Down
-//   byte 1      the locale's date separator ('\0': none)
+//   byte 0      bit 0 set: Up, clear: Down; the other bits and byte 1 pick
+//               the day written in the form
 //   bytes 2-5   selection start, little-endian
 //   bytes 6-9   selection end, little-endian
-//   the rest    text '\0' valid characters '\0' short-date pattern
-// The three strings hold no '\0', as the edit's and the locale's C strings.
+//   the rest    text '\0' valid characters '\0' short-date pattern '\0'
+//               the locale's date separator
+// The four strings hold no '\0', as the edit's and the locale's C strings.
+#include "DatePattern.h"
 #include "FieldStepping.h"
 #include "FuzzInput.h"
+#include "ShortDateForm.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,7 +34,8 @@ namespace {
 struct Input
 {
     bool up;
-    char separator;
+    int daySeed;
+    std::string_view separator;
     int selStart;
     int selEnd;
     std::string_view text;
@@ -58,7 +65,7 @@ Input Split(const std::uint8_t* data, std::size_t size)
 {
     Input input{};
     input.up = size > 0 && (data[0] & 1) != 0;
-    input.separator = size > 1 ? static_cast<char>(data[1]) : '\0';
+    input.daySeed = (size > 0 ? data[0] >> 1 : 0) | (size > 1 ? data[1] << 7 : 0);
     input.selStart = ReadInt(data, size, 2);
     input.selEnd = ReadInt(data, size, 6);
     std::string_view rest;
@@ -67,6 +74,7 @@ Input Split(const std::uint8_t* data, std::size_t size)
     input.text = NextString(rest);
     input.validChars = NextString(rest);
     input.pattern = NextString(rest);
+    input.separator = NextString(rest);
     return input;
 }
 
@@ -80,39 +88,46 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-void CheckSeparators(const Input& input, std::string_view separators)
+void CheckSeparators(const Input& input, const Separators& separators)
 {
-    std::string expected;
-    if (input.validChars.empty()) {
-        if (input.separator != '\0')
-            expected = std::string(1, input.separator);
-    } else {
+    if (!input.validChars.empty()) {
+        std::string expected;
         for (char c : input.validChars) {
             if (!IsDigit(c))
                 expected += c;
         }
+        FUZZ_CHECK(separators.characters == expected);
+        FUZZ_CHECK(separators.literals.size() == expected.size());
+        FUZZ_CHECK(!separators.leadingLiteral && !separators.trailingLiteral);
+        return;
     }
-    FUZZ_CHECK(separators == expected);
+    // Every character of the form's literals and of the separator separates.
+    for (char c : DatePattern::LiteralCharacters(input.pattern))
+        FUZZ_CHECK(IsSeparator(c, separators.characters));
+    for (char c : input.separator)
+        FUZZ_CHECK(IsSeparator(c, separators.characters));
+    for (const std::string& literal : separators.literals) {
+        for (char c : literal)
+            FUZZ_CHECK(IsSeparator(c, separators.characters));
+    }
 }
 
-void CheckSpan(std::string_view text, const FieldSpan& span, std::string_view separators)
+void CheckSpan(std::string_view text, int selectionEnd, const FieldSpan& span, std::string_view separators)
 {
     const int length = static_cast<int>(text.size());
     FUZZ_CHECK(0 <= span.start && span.start <= span.end && span.end <= length);
-    FUZZ_CHECK(span.prev == span.start - 1);
-    FUZZ_CHECK(span.prev < 0 || IsSeparator(text[span.prev], separators));
-    if (span.next < 0)
-        FUZZ_CHECK(span.end == length);
-    else
-        FUZZ_CHECK(span.next == span.end && IsSeparator(text[span.next], separators));
     for (int i = span.start; i < span.end; ++i)
         FUZZ_CHECK(!IsSeparator(text[i], separators));
-
-    const bool before = span.prev >= 0;
-    const bool after = span.next >= 0;
-    const FieldPosition expected = before ? (after ? FieldPosition::Middle : FieldPosition::Last)
-                                          : (after ? FieldPosition::First : FieldPosition::Only);
-    FUZZ_CHECK(span.position == expected);
+    if (span.start < span.end) {
+        FUZZ_CHECK(span.start == 0 || IsSeparator(text[span.start - 1], separators));
+        FUZZ_CHECK(span.end == length || IsSeparator(text[span.end], separators));
+    }
+    // The caret is in the field, or only separators lie between them.
+    const int caret = std::clamp(selectionEnd, 0, length);
+    const int from = std::min(caret, span.end);
+    const int to = std::max(caret, span.start);
+    for (int i = from; i < to; ++i)
+        FUZZ_CHECK(IsSeparator(text[i], separators));
 }
 
 void CheckFieldPattern(std::string_view pattern, std::string_view field, std::string_view separators)
@@ -160,7 +175,7 @@ void CheckStep(int value, bool up, const FieldLimits& limits)
         FUZZ_CHECK(stepped == plain);
 }
 
-void CheckStepField(const Input& input, std::string_view separators)
+void CheckStepField(const Input& input, const Separators& separators)
 {
     const StepResult result = StepField(input.text, input.selStart, input.selEnd, input.up,
                                         input.validChars, input.separator, input.pattern);
@@ -170,19 +185,15 @@ void CheckStepField(const Input& input, std::string_view separators)
         std::max(std::clamp(input.selStart, 0, length), std::clamp(input.selEnd, 0, length));
 
     const FieldSpan& field = result.field;
-    CheckSpan(text, field, separators);
-    const FieldSpan expectedField = FindField(text, selectionEnd, separators);
-    FUZZ_CHECK(field.start == expectedField.start && field.end == expectedField.end);
-    FUZZ_CHECK(field.position == expectedField.position);
+    // A text in the locale's numeric form is stepped by the form's fields
+    // (CheckForm); any other by its separators.
+    const auto form = NumericForm(input.pattern);
+    if (!input.validChars.empty() || !form || !MatchForm(text, *form))
+        CheckSpan(text, selectionEnd, field, separators.characters);
 
-    const FieldLimits limits =
-        LimitsForPattern(FindFieldPattern(input.pattern, field.position, separators));
-    const int value = StepValue(CurrentFieldValue(text, field), input.up, limits);
-    FUZZ_CHECK(result.replacement == FormatFieldValue(value, limits.width));
     FUZZ_CHECK(!result.replacement.empty());
     for (char c : result.replacement)
         FUZZ_CHECK(IsDigit(c));
-
     const std::string expectedText = std::string(text.substr(0, field.start)) + result.replacement +
                                      std::string(text.substr(field.end));
     FUZZ_CHECK(result.newText == expectedText);
@@ -191,30 +202,84 @@ void CheckStepField(const Input& input, std::string_view separators)
     FUZZ_CHECK(0 <= result.newSelStart && result.newSelEnd <= static_cast<int>(result.newText.size()));
 }
 
+// A day of the automation date's years, from the seed.
+DayFields SeedDay(int seed)
+{
+    return {100 + seed % 9900, 1 + seed % 12, 1 + seed % 28};
+}
+
+void CheckForm(const Input& input)
+{
+    const auto form = NumericForm(input.pattern);
+    if (!form)
+        return;
+    for (const std::string& literal : form->literals)
+        FUZZ_CHECK(std::none_of(literal.begin(), literal.end(), IsDigit));
+
+    // Whatever the text, a reading is a fixed point of writing.
+    if (const auto read = ReadByForm(input.text, *form, 2049)) {
+        if (read->day <= 99 && read->month <= 99) {
+            const std::string written = WriteByForm(*form, *read, 2049);
+            const auto again = ReadByForm(written, *form, 2049);
+            FUZZ_CHECK(again && again->year == read->year && again->month == read->month &&
+                       again->day == read->day);
+        }
+    }
+
+    // The control's own text reads back, and a step in it keeps the form.
+    const DayFields day = SeedDay(input.daySeed);
+    for (int twoDigitYearMax : {2029, 2049}) {
+        const std::string text = WriteByForm(*form, day, twoDigitYearMax);
+        const auto back = ReadByForm(text, *form, twoDigitYearMax);
+        FUZZ_CHECK(back && back->year == day.year && back->month == day.month && back->day == day.day);
+    }
+    if (std::any_of(input.separator.begin(), input.separator.end(), IsDigit))
+        return;
+    const std::string text = WriteByForm(*form, day, 2049);
+    const auto before = MatchForm(text, *form);
+    FUZZ_CHECK(before.has_value());
+    const StepResult result = StepField(text, input.selStart, input.selEnd, input.up, "",
+                                        input.separator, input.pattern);
+    const auto after = MatchForm(result.newText, *form);
+    FUZZ_CHECK(after.has_value());
+    int changed = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const DigitRun a = (*before)[i];
+        const DigitRun b = (*after)[i];
+        if (text.substr(a.start, a.end - a.start) != result.newText.substr(b.start, b.end - b.start))
+            ++changed;
+    }
+    FUZZ_CHECK(changed <= 1);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const Input input = Split(data, size);
 
-    const std::string separators = BuildSeparatorSet(input.validChars, input.separator);
+    const Separators separators = BuildSeparators(input.validChars, input.separator, input.pattern);
     CheckSeparators(input, separators);
 
     for (int selectionEnd : {input.selStart, input.selEnd}) {
         const FieldSpan span = FindField(input.text, selectionEnd, separators);
-        CheckSpan(input.text, span, separators);
+        CheckSpan(input.text, selectionEnd, span, separators.characters);
         const int value = CurrentFieldValue(input.text, span);
         for (FieldPosition position : {FieldPosition::First, FieldPosition::Middle,
                                        FieldPosition::Last, FieldPosition::Only}) {
-            const std::string_view fieldPattern = FindFieldPattern(input.pattern, position, separators);
-            CheckFieldPattern(input.pattern, fieldPattern, separators);
+            const std::string_view fieldPattern =
+                FindFieldPattern(input.pattern, position, separators.characters);
+            CheckFieldPattern(input.pattern, fieldPattern, separators.characters);
             const FieldLimits limits = LimitsForPattern(fieldPattern);
             CheckLimits(limits);
             CheckStep(value, input.up, limits);
+            CheckLimits(LimitsForPattern(PictureFieldPattern(input.pattern, position)));
         }
     }
-    FUZZ_CHECK(FindFieldPattern(input.pattern, FieldPosition::Only, separators) ==
-          FindFieldPattern(input.pattern, FieldPosition::Last, separators));
+    FUZZ_CHECK(FindFieldPattern(input.pattern, FieldPosition::Only, separators.characters) ==
+               FindFieldPattern(input.pattern, FieldPosition::Last, separators.characters));
+    FUZZ_CHECK(PictureFieldPattern(input.pattern, FieldPosition::Only) ==
+               PictureFieldPattern(input.pattern, FieldPosition::Last));
 
     CheckFormat(input.selStart);
     CheckFormat(input.selEnd);
@@ -224,5 +289,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckStep(input.selStart, input.up, {INT_MIN, input.selEnd, 0});
 
     CheckStepField(input, separators);
+    CheckForm(input);
     return 0;
 }

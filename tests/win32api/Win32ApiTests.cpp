@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "CreationRefusal.h"
+#include "GdiCheck.h"
 #include "Input.h"
 #include "Pump.h"
 #include "Recording.h"
 #include "Tempicor.h"
 #include "TempicorWin32.h"
 #include "TestDialogIds.h"
+#include "ThreadWindows.h"
 
 namespace {
 
@@ -411,6 +414,206 @@ TEST_F(Win32Api, ButtonBitmapsComeFromTheGivenModuleOrNothingChanges)
     EnableWindow(hControl, FALSE);
     EXPECT_NE(image(), 0);
     EXPECT_NE(image(), enabledImage);
+}
+
+std::vector<HWND> ChildrenOf(HWND hWnd)
+{
+    std::vector<HWND> children;
+    for (HWND h = GetWindow(hWnd, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+        children.push_back(h);
+    return children;
+}
+
+int DropDownsHeard(const NotificationLog& log)
+{
+    int count = 0;
+    for (const Notification& n : log.Entries())
+        count += n.message == WM_NOTIFY && n.code == static_cast<int>(DTN_DROPDOWN) ? 1 : 0;
+    return count;
+}
+
+// The click of the control's own drop-down button.
+void ClickDropDownButton(HWND hControl)
+{
+    SendMessageA(hControl, WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hControl, CTempicor::kButtonId)));
+    PumpUntilIdle();
+}
+
+TEST_F(Win32Api, AWindowThatCannotBeMadeChangesNothingAndTheControlWorksAfterwards)
+{
+    enum class Way { Create, TakeOverInPlace, TakeOverNewWindow };
+    struct Case {
+        const char* name;
+        Refused refused;
+        Way way;
+        bool bAtDropDown; // refused when the calendar opens, not when the control is made
+        // A picker window whose WM_CREATE fails after the picker class's
+        // own part keeps that class's state in the heap (1456 bytes under
+        // Wine 8): such a row's heap is not weighed.
+        bool bPickerStateKept;
+    };
+    const Case cases[] = {
+        {"new picker, TempicorCreate", Refused::NewPicker, Way::Create, false, false},
+        {"new picker, take-over by a new window", Refused::NewPicker, Way::TakeOverNewWindow, false, false},
+        {"edit child, TempicorCreate", Refused::EditChild, Way::Create, false, true},
+        {"edit child, take-over in place", Refused::EditChild, Way::TakeOverInPlace, false, false},
+        {"edit child, take-over by a new window", Refused::EditChild, Way::TakeOverNewWindow, false, true},
+        {"button, TempicorCreate", Refused::Button, Way::Create, false, true},
+        {"button, take-over in place", Refused::Button, Way::TakeOverInPlace, false, false},
+        {"button, take-over by a new window", Refused::Button, Way::TakeOverNewWindow, false, true},
+        {"popup, on the button's click", Refused::Popup, Way::Create, true, false},
+        {"month calendar, on the button's click", Refused::MonthCal, Way::Create, true, false},
+    };
+    const RECT rect = {10, 10, 160, 34};
+    const auto make = [&](const Case& c, HWND hPicker) {
+        return c.way == Way::Create ? TempicorCreate(WS_VISIBLE | WS_TABSTOP, &rect, parent.m_hWnd, kId)
+                                    : TempicorTakeOver(hPicker);
+    };
+    const auto run = [&](const Case& c) {
+        SCOPED_TRACE(c.name);
+        const int windowsBefore = CountThreadWindows();
+        const HWND hPicker =
+            c.way == Way::Create ? nullptr
+                                 : MakePicker(parent.m_hWnd, c.way == Way::TakeOverNewWindow ? DTS_SHOWNONE : 0);
+        const LONG_PTR proc = hPicker != nullptr ? GetWindowLongPtrA(hPicker, GWLP_WNDPROC) : 0;
+        const LONG style = hPicker != nullptr ? GetWindowLongA(hPicker, GWL_STYLE) : 0;
+        const std::vector<HWND> children = ChildrenOf(hPicker);
+        parent.log.Clear();
+
+        HWND hControl = nullptr;
+        {
+            CreationRefusal refusal(c.refused);
+            if (!c.bAtDropDown)
+                refusal.Arm();
+            SetLastError(0);
+            hControl = make(c, hPicker);
+            const DWORD dwError = GetLastError();
+            PumpUntilIdle();
+            if (c.bAtDropDown) {
+                ASSERT_NE(hControl, nullptr);
+                refusal.Arm();
+                ClickDropDownButton(hControl);
+                EXPECT_EQ(SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0), 0) << "nothing opened";
+                EXPECT_EQ(GetCapture(), nullptr);
+            } else {
+                EXPECT_EQ(hControl, nullptr);
+                EXPECT_NE(dwError, 0u) << "the reason is told";
+            }
+            EXPECT_GT(refusal.Refusals(), 0) << "the window was asked for";
+        }
+        EXPECT_EQ(DropDownsHeard(parent.log), 0) << "no DTN_DROPDOWN without a popup";
+        if (hPicker != nullptr) {
+            SCOPED_TRACE("the template picker is as it was");
+            EXPECT_TRUE(IsWindow(hPicker));
+            EXPECT_EQ(GetWindowLongPtrA(hPicker, GWLP_WNDPROC), proc);
+            EXPECT_EQ(GetWindowLongA(hPicker, GWL_STYLE), style);
+            EXPECT_EQ(ChildrenOf(hPicker), children);
+            EXPECT_EQ(GetDlgItem(parent.m_hWnd, kId), hPicker);
+        }
+
+        // Without the hook the same way gives a working control.
+        if (hControl == nullptr)
+            hControl = make(c, hPicker);
+        ASSERT_NE(hControl, nullptr);
+        PumpUntilIdle();
+        parent.log.Clear();
+        ClickDropDownButton(hControl);
+        const auto hMonthCal = reinterpret_cast<HWND>(SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0));
+        EXPECT_TRUE(hMonthCal != nullptr && IsWindowVisible(hMonthCal));
+        EXPECT_EQ(DropDownsHeard(parent.log), 1);
+        ClickDropDownButton(hControl);
+        EXPECT_EQ(SendMessageA(hControl, DTM_GETMONTHCAL, 0, 0), 0);
+        const HGDIOBJ hArrowFont = reinterpret_cast<HGDIOBJ>(
+            SendMessageA(GetDlgItem(hControl, CTempicor::kButtonId), WM_GETFONT, 0, 0));
+        ASSERT_NE(hArrowFont, nullptr);
+
+        DestroyWindow(hControl);
+        PostMessageA(parent.m_hWnd, WM_NULL, 0, 0);
+        PumpUntilIdle();
+        parent.log.Clear();
+        EXPECT_EQ(CountThreadWindows(), windowsBefore) << "no window left behind";
+        EXPECT_TRUE(IsDeletedGdiObject(hArrowFont)) << "no control holds the arrow's font";
+    };
+
+    for (const Case& c : cases)
+        run(c); // also what the library and the platform allocate once
+    long long growth = 0;
+    for (const Case& c : cases) {
+        const long long start = HeapBytesInUse();
+        run(c);
+        if (!c.bPickerStateKept)
+            growth += HeapBytesInUse() - start;
+    }
+    EXPECT_LT(growth, static_cast<long long>(sizeof(CTempicor)))
+        << "the failures left " << growth << " bytes behind";
+}
+
+// A modal box inside a host's process would stop it: the DLL shows none.
+// Any dialog window the thread starts is refused and counted.
+class DialogWatch {
+public:
+    DialogWatch() : m_hHook(SetWindowsHookExA(WH_CBT, &Proc, nullptr, GetCurrentThreadId()))
+    {
+        s_nDialogs = 0;
+    }
+    ~DialogWatch() { UnhookWindowsHookEx(m_hHook); }
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
+    int Dialogs() const { return s_nDialogs; }
+
+private:
+    static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        constexpr ATOM kDialogClass = 32770;
+        const CREATESTRUCTA* cs =
+            nCode == HCBT_CREATEWND ? reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs : nullptr;
+        if (cs != nullptr && cs->lpszClass == MAKEINTATOM(kDialogClass)) {
+            ++s_nDialogs;
+            return 1;
+        }
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static inline int s_nDialogs = 0;
+    HHOOK m_hHook;
+};
+
+// The picker class's own answer, past the control.
+LRESULT PickerDefault(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WNDCLASSA wc = {};
+    GetClassInfoA(nullptr, DATETIMEPICK_CLASSA, &wc);
+    return CallWindowProcA(wc.lpfnWndProc, hWnd, message, wParam, lParam);
+}
+
+TEST_F(Win32Api, SetFormatAnswersZeroAndChangesNothingWithoutAMessageBox)
+{
+    const HWND hControl = Create();
+    ASSERT_NE(hControl, nullptr);
+    SetWindowTextA(hControl, "12/13/2008");
+    SIZE idealBefore = {};
+    PickerDefault(hControl, DTM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&idealBefore));
+    DialogWatch watch;
+    struct Case {
+        const char* name;
+        UINT message;
+        LPARAM lParam;
+    };
+    const Case cases[] = {
+        {"DTM_SETFORMATA", DTM_SETFORMATA, reinterpret_cast<LPARAM>("yyyy")},
+        {"DTM_SETFORMATA, null", DTM_SETFORMATA, 0},
+        {"DTM_SETFORMATW", DTM_SETFORMATW, reinterpret_cast<LPARAM>(L"yyyy")},
+        {"DTM_SETFORMATW, null", DTM_SETFORMATW, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SendMessageA(hControl, c.message, 0, c.lParam), 0);
+        EXPECT_EQ(watch.Dialogs(), 0) << "no message box";
+        EXPECT_EQ(TextOf(hControl), "12/13/2008");
+        SIZE ideal = {};
+        PickerDefault(hControl, DTM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
+        EXPECT_EQ(ideal.cx, idealBefore.cx) << "the picker class kept its format";
+    }
 }
 
 TEST_F(Win32Api, APlainPickerAnswersTheMessagesWithZero)
