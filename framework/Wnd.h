@@ -142,8 +142,8 @@ LPCSTR AfxGenericWndClass();
 int AfxMessageDepth();
 
 // While one lives, the windows the thread's objects create, nested or one
-// after another, share one system hook: installing and removing one for
-// each window costs more than the creation of a small child.
+// after another, share one system hook instead of installing and removing
+// one each, a call into the system apiece.
 class CWindowCreationBatch {
 public:
     CWindowCreationBatch();
