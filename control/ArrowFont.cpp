@@ -4,12 +4,22 @@
 
 namespace {
 
-// Used from the user-interface thread only, like the controls.
+// Controls of every thread share the fonts: the table is used under a lock.
+SRWLOCK s_fontsLock = SRWLOCK_INIT;
+
 SharedBySize<HFONT>& ArrowFonts()
 {
     static SharedBySize<HFONT> fonts;
     return fonts;
 }
+
+class FontsLocked {
+public:
+    FontsLocked() { AcquireSRWLockExclusive(&s_fontsLock); }
+    ~FontsLocked() { ReleaseSRWLockExclusive(&s_fontsLock); }
+    FontsLocked(const FontsLocked&) = delete;
+    FontsLocked& operator=(const FontsLocked&) = delete;
+};
 
 HFONT MakeMarlett(int nHeight)
 {
@@ -32,6 +42,7 @@ bool CArrowFont::SetHeight(int nHeight)
     if (m_hFont != nullptr && nHeight == m_nHeight)
         return false;
     const HFONT hOld = m_hFont;
+    const FontsLocked locked;
     m_hFont = ArrowFonts().Acquire(nHeight, &MakeMarlett);
     m_nHeight = nHeight;
     if (hOld != nullptr)
@@ -41,8 +52,10 @@ bool CArrowFont::SetHeight(int nHeight)
 
 void CArrowFont::Reset()
 {
-    if (m_hFont != nullptr)
+    if (m_hFont != nullptr) {
+        const FontsLocked locked;
         ArrowFonts().Release(m_hFont, &DeleteFont);
+    }
     m_hFont = nullptr;
     m_nHeight = 0;
 }

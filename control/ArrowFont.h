@@ -1,6 +1,7 @@
 // The "Marlett" font that shows the drop-down button's arrow glyph. One
-// font of each size serves every control of the process; each control holds
-// one reference, and the last one to let go of a size deletes its font.
+// font of each size serves every control of the process, on any thread; each
+// control holds one reference, and the last one to let go of a size deletes
+// its font.
 #pragma once
 
 #include <windows.h>

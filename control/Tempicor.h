@@ -45,6 +45,8 @@ public:
     BOOL Create(DWORD dwStyle, const RECT& rect, HWND hWndParent, UINT nID);
     // TRUE when pszText (or, when it is null or empty, the control's text) is a date.
     virtual BOOL IsValidDateString(LPCSTR pszText = nullptr);
+    // The drop-down button's pictures, normal and disabled (0: none), from
+    // the bitmap module. FALSE, and nothing changes, when either is not there.
     BOOL SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled);
     // The module whose resources hold the button bitmaps; null (the default)
     // is the program's. Takes effect with the next SetButtonBitmaps.
@@ -73,36 +75,41 @@ public:
     const CString& GetValidChars() const { return m_strValidChars; }
 
 protected:
+    // SetButtonBitmaps from hModule, which becomes the bitmap module when
+    // both are there.
+    BOOL SetButtonBitmaps(HINSTANCE hModule, UINT nIDBitmap, UINT nIDBitmapDisabled);
+
     void PreSubclassWindow() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Brings a pending take-over first; the message map does the rest.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Creation and re-creation.
+    // The handlers of the message map (TempicorWindowProc.cpp), in its order.
+    // Creation, take-over and destruction.
     BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
-    // Gives the template window itself its children, keeping its handle.
-    LRESULT CompleteTemplateWindow();
-    // Replaces the template window by a new one of the control's own.
-    LRESULT RecreateWindow();
-    // A take-over that failed: the children made go, the template window
-    // is a plain picker again as it was, the object has no window; -1 with
-    // the system's error kept.
-    LRESULT GiveTemplateWindowBack();
-    // The children, made in their places for hFont, the font they are to
-    // get, and the settings kept for them; -1 when a child fails.
-    int CreateChildren(DWORD dwStyle, HFONT hFont);
     void OnDestroy();
-    bool DispatchPendingRecreate();
-    void DropPendingRecreate();
-
-    // The picker messages answered in WindowProc.
-    LRESULT OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnEraseBkgndMessage(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
-    LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
-    LRESULT OnEditCommand(WPARAM wParam, LPARAM lParam);
+    // The text.
+    LRESULT OnSetText(LPCSTR pszText);
+    LRESULT OnGetText(WPARAM nMaxCount, LPSTR pszBuffer);
+    LRESULT OnGetTextLength();
+    // Fonts and look.
+    void OnSetFont(HFONT hFont, BOOL bRedraw);
+    void OnThemeChanged();
+    // Layout, styles, enable and focus.
+    void OnSize(UINT nType, int cx, int cy);
+    void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    void OnEnable(BOOL bEnable);
+    void OnSetFocus(HWND hWndOld);
+    BOOL OnReflectKillFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnCancelMode();
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnLButtonDblClk(UINT nFlags, POINT point);
+    // Painting.
+    BOOL OnEraseBkgnd(HDC hDC);
+    void OnPaint();
+    // The picker's messages.
     LRESULT OnGetSystemTime(SYSTEMTIME* pTime);
     LRESULT OnSetSystemTime(WPARAM wFlag, const SYSTEMTIME* pTime);
     LRESULT OnGetRange(SYSTEMTIME* pRange);
@@ -114,28 +121,51 @@ protected:
     LRESULT OnSetMcFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMcFont();
     LRESULT OnCloseMonthCal();
+    // The drop-down.
+    BOOL OnButtonClicked(HWND hWndFrom);
+    LRESULT OnCloseCalendar(WPARAM wParam, LPARAM lParam);
+    BOOL OnCalendarSelChange(NMHDR* pHeader, LRESULT* pResult);
+    BOOL OnCalendarSelect(NMHDR* pHeader, LRESULT* pResult);
+    BOOL OnCalendarGetDayState(NMHDR* pHeader, LRESULT* pResult);
+    // What the parent hears of the children.
+    BOOL OnEditCommand(UINT nCode, HWND hWndFrom);
+    BOOL OnTooltipTextRequest(NMHDR* pHeader, LRESULT* pResult);
+    BOOL OnChildNotification(NMHDR* pHeader, LRESULT* pResult);
 
-    // Layout, styles, enable and focus.
-    void OnSize(UINT nType, int cx, int cy);
-    void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
-    void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
-    void OnEnable(BOOL bEnable);
-    void OnSetFocus(HWND hWndOld);
-    void OnCancelMode();
-    void OnLButtonDown(UINT nFlags, POINT point);
-    void OnLButtonDblClk(UINT nFlags, POINT point);
+    // The take-over of a template window.
+    bool DispatchPendingTakeOver();
+    void DropPendingTakeOver();
+    // Gives the template window itself its children, keeping its handle.
+    LRESULT CompleteTemplateWindow();
+    // Replaces the template window by a new one of the control's own.
+    LRESULT RecreateWindow();
+    // A take-over that failed: the children made go, the template window
+    // is a plain picker again as it was, the object has no window; -1 with
+    // the system's error kept.
+    LRESULT GiveTemplateWindowBack();
+    // The children, made in their places for hFont, the font they are to
+    // get, and the settings kept for them; -1 when a child fails.
+    int CreateChildren(DWORD dwStyle, HFONT hFont);
+
     // A press on the control's own face, where no child takes it.
     void TakePress();
-    BOOL OnReflectKillFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    // The style-driven read-only mode switched on or off.
     void ApplyReadOnlyStyle(BOOL bOn);
-
-    // Painting.
-    void OnPaint();
+    // The edit child shows the read-only mode that the asked-for mode and
+    // the style decide together.
+    void ShowEditReadOnly();
 
     // The calendar popup.
-    LRESULT OnCloseCalendar(WPARAM wParam, LPARAM lParam);
     BOOL OpenCalendar();
     BOOL CloseCalendar(BOOL bCancel);
+    // The calendar's selection becomes the text; with the control's own
+    // drop-down the parent hears it as a change, and bClose closes the
+    // popup. TRUE when that answered the notification.
+    BOOL TakeCalendarSelection(NMHDR* pHeader, LRESULT* pResult, bool bClose);
+    // Whether pHeader comes from the month calendar that is open.
+    bool IsFromOpenMonthCal(const NMHDR* pHeader);
+    // The parent answers pHeader as if the control had sent it.
+    BOOL ForwardToParent(NMHDR* pHeader, LRESULT* pResult);
 
     // Helpers shared by the handlers.
     // Alt+Down and Alt+Up, which toggle the drop-down as F4 does (they come
@@ -181,6 +211,11 @@ protected:
     void PaintBackground();
     // Takes the image out of the button and deletes it (the control owns it).
     void ReleaseButtonImage();
+    // The button shows the stored bitmaps as its state asks, with the
+    // border that goes with them.
+    BOOL ShowButtonBitmaps();
+    // The edit child's text, or the text messages' answers without it.
+    LRESULT SendToEdit(UINT message, WPARAM wParam, LPARAM lParam);
     // Releases the mouse capture when the control, a child or the popup holds it.
     void ReleaseOwnCapture() const;
 
@@ -197,7 +232,11 @@ private:
     BOOL m_bRightAlign = FALSE;
     CTempicorCalendarWnd* m_pCalendar = nullptr;
     CString m_strDropDownText;
-    BOOL m_bCreated = FALSE;
+    // A window the control made needs no take-over; a template window it
+    // subclassed has one pending until its first message, and then it is
+    // done. Back to not yet when the window goes.
+    enum class TakeOver { NotYet, Pending, Done };
+    TakeOver m_takeOver = TakeOver::NotYet;
     COleDateTime* m_pMinDate = nullptr;
     COleDateTime* m_pMaxDate = nullptr;
     HFONT m_hMonthCalFont = nullptr;

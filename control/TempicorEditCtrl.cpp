@@ -151,7 +151,7 @@ UINT CTempicor::CTempicorEditCtrl::OnGetDlgCode()
 BOOL CTempicor::CTempicorEditCtrl::OnSetCursor(HWND, UINT nHitTest, UINT)
 {
     if (m_bReadOnly && nHitTest == HTCLIENT) {
-        ::SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512))); // IDC_ARROW
+        ::SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         return TRUE;
     }
     return static_cast<BOOL>(Default());

@@ -152,11 +152,11 @@ void CTempicor::OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
     const DWORD oldStyle = lpStyleStruct->styleOld;
     const DWORD newStyle = lpStyleStruct->styleNew;
 
-    // The edit child's ES_RIGHT follows DTS_RIGHTALIGN of the new style (the
-    // old rule took bit 0x0002 of the two styles, which is ES_RIGHT's value
-    // but not DTS_RIGHTALIGN's, and so toggled an unrelated bit). The popup
-    // keeps the side chosen at creation. An edit window reads its alignment
-    // only when it is created, so the new alignment needs a new window.
+    // The edit child's ES_RIGHT follows DTS_RIGHTALIGN of the new style
+    // (ES_RIGHT's value, 0x0002, is DTS_SHOWNONE's, not DTS_RIGHTALIGN's).
+    // The popup keeps the side chosen at creation. An edit window reads its
+    // alignment only when it is created, so the new alignment needs a new
+    // window.
     if (((oldStyle ^ newStyle) & DTS_RIGHTALIGN) != 0 && HasWindow(m_pEdit)) {
         const BOOL bChanged = (newStyle & DTS_RIGHTALIGN) ? m_pEdit->ModifyStyle(0, ES_RIGHT)
                                                           : m_pEdit->ModifyStyle(ES_RIGHT, 0);
@@ -175,11 +175,23 @@ void CTempicor::SetReadOnly(BOOL bReadOnly)
     m_bReadOnly = bReadOnly;
     // Before the edit child exists the mode is only remembered; WM_CREATE
     // applies it.
-    if (!HasWindow(m_pEdit))
+    ShowEditReadOnly();
+}
+
+void CTempicor::ShowEditReadOnly()
+{
+    // A disabled control only remembers the modes.
+    if (!HasWindow(m_pEdit) || m_bDisabled)
         return;
-    if (m_bReadOnlyStyle || m_bDisabled)
-        return;
-    m_pEdit->ApplyReadOnly(bReadOnly);
+    if (m_bReadOnlyStyle) {
+        // The style's mode wins: ES_READONLY without the picker field's
+        // keys; the asked-for mode is kept for later.
+        if (m_pEdit->IsReadOnly())
+            m_pEdit->ApplyReadOnly(FALSE);
+        m_pEdit->ModifyStyle(0, ES_READONLY);
+    } else {
+        m_pEdit->ApplyReadOnly(m_bReadOnly);
+    }
 }
 
 void CTempicor::ApplyReadOnlyStyle(BOOL bOn)
@@ -190,28 +202,17 @@ void CTempicor::ApplyReadOnlyStyle(BOOL bOn)
         return;
 
     if (bOn && !bWasOn) {
-        // The style-driven mode wins; the read-only mode is kept for later.
-        const BOOL bReadOnly = m_bReadOnly;
-        m_bReadOnlyStyle = FALSE;
-        SetReadOnly(FALSE);
-        m_bReadOnlyStyle = TRUE;
-        m_bReadOnly = bReadOnly;
-        if (HasWindow(m_pEdit))
-            m_pEdit->ModifyStyle(0, ES_READONLY);
+        ShowEditReadOnly();
         // OnEnable disables the button and, in this mode, leaves it so.
         EnableWindow(FALSE);
         EnableWindow(TRUE);
     } else if (!bOn && bWasOn) {
         EnableWindow(FALSE);
         EnableWindow(TRUE);
-        if (!m_bReadOnly && HasWindow(m_pEdit))
-            m_pEdit->ModifyStyle(ES_READONLY, 0);
-        // Bring back the read-only mode that was set meanwhile.
-        const BOOL bReadOnly = m_bReadOnly;
-        m_bReadOnly = FALSE;
-        SetReadOnly(bReadOnly);
+        // Back to the read-only mode asked for meanwhile, or none.
+        ShowEditReadOnly();
     }
-    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+    ShowButtonBitmaps();
 }
 
 void CTempicor::OnEnable(BOOL bEnable)
@@ -224,10 +225,12 @@ void CTempicor::OnEnable(BOOL bEnable)
     }
     if (HasWindow(m_pEdit)) {
         m_pEdit->EnableWindow(bEnable);
+        // Only a plain control's edit child loses ES_READONLY here: the
+        // modes switched while disabled stay remembered, not applied.
         if (bEnable && !m_bReadOnlyStyle && !m_bReadOnly)
             m_pEdit->ModifyStyle(ES_READONLY, 0);
     }
-    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+    ShowButtonBitmaps();
 }
 
 void CTempicor::OnSetFocus(HWND)

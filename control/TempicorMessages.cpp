@@ -19,20 +19,6 @@ bool IsColorIndex(WPARAM wIndex)
     return wIndex < kColorCount;
 }
 
-// Whether drawing in hWnd's device context can reach its child; also when
-// the context does not tell.
-bool Reaches(HDC hDC, HWND hWnd, HWND hWndChild)
-{
-    RECT clip = {};
-    if (GetClipBox(hDC, &clip) == ERROR)
-        return true;
-    RECT child = {};
-    GetWindowRect(hWndChild, &child);
-    MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&child), 2);
-    RECT both = {};
-    return IntersectRect(&both, &clip, &child) != FALSE;
-}
-
 } // namespace
 
 HWND CTempicor::GetPopupMonthCal() const
@@ -42,7 +28,7 @@ HWND CTempicor::GetPopupMonthCal() const
     return m_pCalendar->GetMonthCal()->m_hWnd;
 }
 
-LRESULT CTempicor::OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CTempicor::SendToEdit(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
         return m_pEdit->SendMessage(message, wParam, lParam);
@@ -52,48 +38,49 @@ LRESULT CTempicor::OnTextMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CTempicor::OnEraseBkgndMessage(WPARAM wParam, LPARAM)
+LRESULT CTempicor::OnSetText(LPCSTR pszText)
 {
-    // The picker's erasing paints over the edit child where the device
-    // context reaches it. A button that draws its parent's background
-    // behind itself reaches only its own place, and the edit child, painted
-    // already, need not be painted again.
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr &&
-        Reaches(reinterpret_cast<HDC>(wParam), m_hWnd, m_pEdit->m_hWnd))
-        ::InvalidateRect(m_pEdit->m_hWnd, nullptr, TRUE);
-    return Default();
+    return SendToEdit(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
 }
 
-LRESULT CTempicor::OnSetFont(WPARAM wParam, LPARAM lParam)
+LRESULT CTempicor::OnGetText(WPARAM nMaxCount, LPSTR pszBuffer)
 {
-    GiveChildrenFont(reinterpret_cast<HFONT>(wParam), static_cast<BOOL>(LOWORD(lParam)));
-    const LRESULT result = Default();
+    return SendToEdit(WM_GETTEXT, nMaxCount, reinterpret_cast<LPARAM>(pszBuffer));
+}
+
+LRESULT CTempicor::OnGetTextLength()
+{
+    return SendToEdit(WM_GETTEXTLENGTH, 0, 0);
+}
+
+void CTempicor::OnSetFont(HFONT hFont, BOOL bRedraw)
+{
+    GiveChildrenFont(hFont, bRedraw);
+    Default();
     RECT client = {};
     GetClientRect(&client);
     LayoutChildren(client.right, client.bottom);
-    return result;
 }
 
-LRESULT CTempicor::OnThemeChanged(WPARAM, LPARAM)
+void CTempicor::OnThemeChanged()
 {
     // The one later reading of the probes: an existing button takes the new
     // visual style (owner-drawn with it, a push button without). The choice
     // between an own and the picker's drop-down stays as made at creation.
     theThemeApi.m_nThemed = -1;
     m_look = LookAfterThemeChange(m_look, theThemeApi.IsThemed() != FALSE);
-    SetButtonBitmaps(m_nIDBitmap, m_nIDBitmapDisabled);
+    ShowButtonBitmaps();
     if (m_pButton != nullptr && m_pButton->m_hWnd != nullptr) {
         if (m_look == ControlLook::Classic)
             m_pButton->ModifyStyle(BS_OWNERDRAW, 0);
         else
             m_pButton->ModifyStyle(0, BS_OWNERDRAW);
     }
-    const LRESULT result = Default();
+    Default();
     // The button's width goes with the look.
     RECT client = {};
     GetClientRect(&client);
     LayoutChildren(client.right, client.bottom);
-    return result;
 }
 
 LRESULT CTempicor::OnGetSystemTime(SYSTEMTIME* pTime)

@@ -8,22 +8,12 @@
 #include "TempicorButton.h"
 #include "TempicorEditCtrl.h"
 
-namespace {
-
-// TTN_GETDISPINFOA and TTN_GETDISPINFOW: answered by the parent, whoever asks.
-bool IsTooltipTextRequest(UINT code)
-{
-    return code == TTN_GETDISPINFOA || code == TTN_GETDISPINFOW;
-}
-
-} // namespace
-
 bool CTempicor::IsDropDownSysKey(UINT nChar, UINT nFlags)
 {
     return (nChar == VK_DOWN || nChar == VK_UP) && (nFlags & KF_ALTDOWN) != 0;
 }
 
-BOOL CTempicor::OnCommand(WPARAM wParam, LPARAM lParam)
+BOOL CTempicor::OnButtonClicked(HWND hWndFrom)
 {
     // Each click of the button (or F4) toggles the popup, keeping the date.
     // Only our own button's: id 2 is IDCANCEL as well, which a menu or an
@@ -31,63 +21,93 @@ BOOL CTempicor::OnCommand(WPARAM wParam, LPARAM lParam)
     // no button, the picker's own calendar is the one to open. Nor does
     // such a command go on to the picker class: it takes a click from no
     // window for a click of its check box, and reports a date change.
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kButtonId) {
-        const bool bFromOwnButton = m_pButton != nullptr && m_pButton->m_hWnd != nullptr &&
-                                    reinterpret_cast<HWND>(lParam) == m_pButton->m_hWnd;
-        if (!bFromOwnButton)
-            return TRUE;
-        if (m_pCalendar != nullptr)
-            CloseCalendar(FALSE);
-        else
-            OpenCalendar();
+    const bool bFromOwnButton = m_pButton != nullptr && m_pButton->m_hWnd != nullptr &&
+                                hWndFrom == m_pButton->m_hWnd;
+    if (!bFromOwnButton)
         return TRUE;
-    }
-    return CDateTimeCtrl::OnCommand(wParam, lParam);
+    if (m_pCalendar != nullptr)
+        CloseCalendar(FALSE);
+    else
+        OpenCalendar();
+    return TRUE;
 }
 
-BOOL CTempicor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+bool CTempicor::IsFromOpenMonthCal(const NMHDR* pHeader)
 {
-    auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
-    if (pHeader == nullptr)
-        return CDateTimeCtrl::OnNotify(wParam, lParam, pResult);
+    const auto hWndMonthCal = reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL));
+    return hWndMonthCal != nullptr && pHeader->hwndFrom == hWndMonthCal;
+}
 
-    // The edit child and the button are no calendar; not asking saves a
-    // message on each of their notifications (one with every paint).
-    const bool bFromEditOrButton =
-        (m_pEdit != nullptr && pHeader->hwndFrom == m_pEdit->m_hWnd) ||
-        (m_pButton != nullptr && pHeader->hwndFrom == m_pButton->m_hWnd);
-    const auto hWndMonthCal =
-        bFromEditOrButton ? nullptr : reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL));
-    if (hWndMonthCal != nullptr && pHeader->hwndFrom == hWndMonthCal) {
-        const UINT code = pHeader->code;
-        // Our own popup drives the date only in the looks that have our own
-        // button; the picker's calendar tells the parent itself.
-        const bool bOwnDropDown = m_look != ControlLook::ThemedVista;
-        if (code == MCN_SELCHANGE || code == MCN_SELECT) {
-            const auto* pSelChange = reinterpret_cast<const NMSELCHANGE*>(pHeader);
-            if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
-                m_pEdit->SetWindowText(FormatDateText(DateFromSystemTime(pSelChange->stSelStart)));
-            if (bOwnDropDown) {
-                NMDATETIMECHANGE change = {};
-                change.dwFlags = GDT_VALID;
-                change.st = pSelChange->stSelStart;
-                NotifyParent(&change.nmhdr, DTN_DATETIMECHANGE);
-                if (code == MCN_SELECT)
-                    CloseCalendar(FALSE);
-            }
-        }
-        if ((code == MCN_SELCHANGE || code == MCN_SELECT || code == MCN_GETDAYSTATE) &&
-            bOwnDropDown) {
-            *pResult = 0;
-            return TRUE;
-        }
-    }
+BOOL CTempicor::TakeCalendarSelection(NMHDR* pHeader, LRESULT* pResult, bool bClose)
+{
+    if (!IsFromOpenMonthCal(pHeader))
+        return FALSE;
+    const auto* pSelChange = reinterpret_cast<const NMSELCHANGE*>(pHeader);
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        m_pEdit->SetWindowText(FormatDateText(DateFromSystemTime(pSelChange->stSelStart)));
+    // Our own popup drives the date only in the looks that have our own
+    // button; the picker's calendar tells the parent itself.
+    if (m_look == ControlLook::ThemedVista)
+        return FALSE;
+    NMDATETIMECHANGE change = {};
+    change.dwFlags = GDT_VALID;
+    change.st = pSelChange->stSelStart;
+    NotifyParent(&change.nmhdr, DTN_DATETIMECHANGE);
+    if (bClose)
+        CloseCalendar(FALSE);
+    *pResult = 0;
+    return TRUE;
+}
 
+BOOL CTempicor::OnCalendarSelChange(NMHDR* pHeader, LRESULT* pResult)
+{
+    return TakeCalendarSelection(pHeader, pResult, false);
+}
+
+BOOL CTempicor::OnCalendarSelect(NMHDR* pHeader, LRESULT* pResult)
+{
+    return TakeCalendarSelection(pHeader, pResult, true);
+}
+
+BOOL CTempicor::OnCalendarGetDayState(NMHDR* pHeader, LRESULT* pResult)
+{
+    // Our own popup marks no days.
+    if (m_look == ControlLook::ThemedVista || !IsFromOpenMonthCal(pHeader))
+        return FALSE;
+    *pResult = 0;
+    return TRUE;
+}
+
+BOOL CTempicor::OnEditCommand(UINT nCode, HWND)
+{
     const HWND hWndParent = GetParent();
-    const bool bFromChild = ::GetParent(pHeader->hwndFrom) == m_hWnd;
-    if ((bFromChild || IsTooltipTextRequest(pHeader->code)) && hWndParent != nullptr) {
-        *pResult = ::SendMessageA(hWndParent, WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), lParam);
-        return TRUE;
-    }
-    return CDateTimeCtrl::OnNotify(wParam, lParam, pResult);
+    if (hWndParent == nullptr)
+        return FALSE;
+    ::SendMessageA(hWndParent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), nCode),
+                   reinterpret_cast<LPARAM>(m_hWnd));
+    return TRUE;
+}
+
+BOOL CTempicor::ForwardToParent(NMHDR* pHeader, LRESULT* pResult)
+{
+    const HWND hWndParent = GetParent();
+    if (hWndParent == nullptr)
+        return FALSE;
+    *pResult = ::SendMessageA(hWndParent, WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()),
+                              reinterpret_cast<LPARAM>(pHeader));
+    return TRUE;
+}
+
+BOOL CTempicor::OnTooltipTextRequest(NMHDR* pHeader, LRESULT* pResult)
+{
+    // Answered by the parent, whoever asks.
+    return ForwardToParent(pHeader, pResult);
+}
+
+BOOL CTempicor::OnChildNotification(NMHDR* pHeader, LRESULT* pResult)
+{
+    // The children's own notifications go on to the parent unchanged.
+    if (::GetParent(pHeader->hwndFrom) != m_hWnd)
+        return FALSE;
+    return ForwardToParent(pHeader, pResult);
 }

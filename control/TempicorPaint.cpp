@@ -9,10 +9,33 @@
 #include "TempicorButton.h"
 #include "TempicorEditCtrl.h"
 #include "ThemeApi.h"
+#include "WinApp.h"
 
 namespace {
 
 constexpr DWORD kBitmapStyles = BS_BITMAP | BS_CENTER;
+
+// Whether drawing in hWnd's device context can reach its child; also when
+// the context does not tell.
+bool Reaches(HDC hDC, HWND hWnd, HWND hWndChild)
+{
+    RECT clip = {};
+    if (GetClipBox(hDC, &clip) == ERROR)
+        return true;
+    RECT child = {};
+    GetWindowRect(hWndChild, &child);
+    MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&child), 2);
+    RECT both = {};
+    return IntersectRect(&both, &clip, &child) != FALSE;
+}
+
+// A bitmap id that LoadBitmap finds in hModule (null: the program); 0 asks
+// for none.
+bool IsBitmapOf(HINSTANCE hModule, UINT nID)
+{
+    return nID == 0 || FindResourceA(hModule != nullptr ? hModule : AfxGetInstanceHandle(),
+                                     MAKEINTRESOURCEA(nID), RT_BITMAP) != nullptr;
+}
 
 } // namespace
 
@@ -26,12 +49,27 @@ void CTempicor::ReleaseButtonImage()
 
 BOOL CTempicor::SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled)
 {
-    m_nIDBitmapDisabled = nIDBitmapDisabled;
+    return SetButtonBitmaps(m_hBitmapModule, nIDBitmap, nIDBitmapDisabled);
+}
+
+BOOL CTempicor::SetButtonBitmaps(HINSTANCE hModule, UINT nIDBitmap, UINT nIDBitmapDisabled)
+{
+    // Checked first: a failure leaves the ids, the module, the picture and
+    // the border as they were.
+    if (!IsBitmapOf(hModule, nIDBitmap) || !IsBitmapOf(hModule, nIDBitmapDisabled))
+        return FALSE;
+    m_hBitmapModule = hModule;
     m_nIDBitmap = nIDBitmap;
+    m_nIDBitmapDisabled = nIDBitmapDisabled;
+    return ShowButtonBitmaps();
+}
+
+BOOL CTempicor::ShowButtonBitmaps()
+{
     if (m_pButton == nullptr || m_pButton->m_hWnd == nullptr)
         return TRUE;
 
-    if (nIDBitmap == 0) {
+    if (m_nIDBitmap == 0) {
         m_pButton->ModifyStyle(kBitmapStyles, 0);
         ReleaseButtonImage();
         if (m_look == ControlLook::ThemedBeforeVista)
@@ -52,6 +90,17 @@ BOOL CTempicor::SetButtonBitmaps(UINT nIDBitmap, UINT nIDBitmapDisabled)
     if (HasBitmapBorder())
         ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
     return TRUE;
+}
+
+BOOL CTempicor::OnEraseBkgnd(HDC hDC)
+{
+    // The picker's erasing paints over the edit child where the device
+    // context reaches it. A button that draws its parent's background
+    // behind itself reaches only its own place, and the edit child, painted
+    // already, need not be painted again.
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr && Reaches(hDC, m_hWnd, m_pEdit->m_hWnd))
+        ::InvalidateRect(m_pEdit->m_hWnd, nullptr, TRUE);
+    return static_cast<BOOL>(Default());
 }
 
 void CTempicor::PaintBackground()

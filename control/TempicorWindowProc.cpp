@@ -1,27 +1,80 @@
-// CTempicor::WindowProc: the re-creation shortcut of a template window, then
-// the picker messages that the control answers from its own state; all
-// others go to the message map and from there to the picker class.
+// CTempicor's one table: every message the control answers, the picker's
+// DTM_* and its children's commands and notifications included, with the
+// handler that answers it. WindowProc itself only brings a template
+// window's pending take-over first; all else goes by the table, and what
+// the table leaves goes to the picker class.
 #include "Tempicor.h"
 
-#include "TempicorEditCtrl.h"
+BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
+    // Creation, take-over and destruction (TempicorWindowCreate.cpp,
+    // TempicorTakeOver.cpp).
+    ON_WM_NCCREATE()
+    ON_WM_CREATE()
+    ON_MESSAGE(UWM_RECREATE, OnRecreate)
+    ON_WM_DESTROY()
+    // The text is the edit child's (TempicorMessages.cpp).
+    ON_WM_SETTEXT()
+    ON_WM_GETTEXT()
+    ON_WM_GETTEXTLENGTH()
+    // Fonts and look (TempicorMessages.cpp).
+    ON_WM_SETFONT()
+    ON_WM_THEMECHANGED()
+    // Layout, styles, enabling and focus (TempicorLayout.cpp).
+    ON_WM_SIZE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_STYLECHANGING()
+    ON_WM_ENABLE()
+    ON_WM_SETFOCUS()
+    ON_NOTIFY_REFLECT_EX(NM_KILLFOCUS, OnReflectKillFocus)
+    ON_WM_CANCELMODE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    // Painting (TempicorPaint.cpp).
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+    // The picker's messages (TempicorMessages.cpp).
+    ON_MESSAGE_LPARAM(DTM_GETSYSTEMTIME, OnGetSystemTime)
+    ON_MESSAGE_PARAMS(DTM_SETSYSTEMTIME, OnSetSystemTime)
+    ON_MESSAGE_LPARAM(DTM_GETRANGE, OnGetRange)
+    ON_MESSAGE_PARAMS(DTM_SETRANGE, OnSetRange)
+    ON_MESSAGE_NOPARAMS(DTM_SETFORMATA, OnSetFormat)
+    ON_MESSAGE_PARAMS(DTM_SETMCCOLOR, OnSetMcColor)
+    ON_MESSAGE_WPARAM(DTM_GETMCCOLOR, OnGetMcColor)
+    ON_MESSAGE_NOPARAMS(DTM_GETMONTHCAL, OnGetMonthCal)
+    ON_MESSAGE(DTM_SETMCFONT, OnSetMcFont)
+    ON_MESSAGE_NOPARAMS(DTM_GETMCFONT, OnGetMcFont)
+    ON_MESSAGE_NOPARAMS(DTM_CLOSEMONTHCAL, OnCloseMonthCal)
+    // The drop-down: the button (F4 clicks it too) and the popup
+    // (TempicorNotify.cpp; closing in TempicorCalendar.cpp).
+    ON_CONTROL_EX(BN_CLICKED, kButtonId, OnButtonClicked)
+    ON_MESSAGE(UWM_CLOSECALENDAR, OnCloseCalendar)
+    ON_NOTIFY_ANY_ID_EX(MCN_SELCHANGE, OnCalendarSelChange)
+    ON_NOTIFY_ANY_ID_EX(MCN_SELECT, OnCalendarSelect)
+    ON_NOTIFY_ANY_ID_EX(MCN_GETDAYSTATE, OnCalendarGetDayState)
+    // What the parent hears of the children (TempicorNotify.cpp).
+    ON_CONTROL_ANY_CODE_EX(kEditId, OnEditCommand)
+    ON_NOTIFY_ANY_ID_EX(TTN_GETDISPINFOA, OnTooltipTextRequest)
+    ON_NOTIFY_ANY_ID_EX(TTN_GETDISPINFOW, OnTooltipTextRequest)
+    ON_NOTIFY_ANY_EX(OnChildNotification)
+END_MESSAGE_MAP()
 
 LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // A template window that has not been re-created yet handles no message
-    // itself: the pending re-creation comes first. Except its own
-    // destruction (its dialog is going away before the re-creation ran): a
-    // new window would go down with the dialog, and the rest of the
-    // destruction would reach the new window instead of the old one.
-    // The messages that the picker's own children send while they go down
-    // with it come later, and must not bring the take-over either. A window
-    // that was replaced is shown or hidden as the old one was to be. A
-    // take-over that failed gave the template window back as a plain
-    // picker, whose own procedure has the message.
-    if (m_pEdit == nullptr && m_hWnd != nullptr) {
+    // A template window whose take-over is pending handles no message
+    // itself: the take-over comes first. Except its own destruction (its
+    // dialog is going away before the take-over ran): a new window would go
+    // down with the dialog, and the rest of the destruction would reach the
+    // new window instead of the old one. The messages that the picker's own
+    // children send while they go down with it come later, and must not
+    // bring the take-over either. A window that was replaced is shown or
+    // hidden as the old one was to be. A take-over that failed gave the
+    // template window back as a plain picker, whose own procedure has the
+    // message.
+    if (m_takeOver == TakeOver::Pending && m_hWnd != nullptr) {
         const HWND hWndBefore = m_hWnd;
         if (message == WM_DESTROY || message == WM_NCDESTROY) {
-            DropPendingRecreate();
-        } else if (DispatchPendingRecreate() && m_hWnd != hWndBefore) {
+            DropPendingTakeOver();
+        } else if (DispatchPendingTakeOver() && m_hWnd != hWndBefore) {
             if (m_hWnd == nullptr) {
                 const auto pfnOwn =
                     reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWndBefore, GWLP_WNDPROC));
@@ -33,53 +86,5 @@ LRESULT CTempicor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             }
         }
     }
-
-    switch (message) {
-    case WM_SETTEXT:
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH:
-        return OnTextMessage(message, wParam, lParam);
-    case WM_ERASEBKGND:
-        return OnEraseBkgndMessage(wParam, lParam);
-    case WM_SETFONT:
-        return OnSetFont(wParam, lParam);
-    case WM_COMMAND:
-        if (LOWORD(wParam) == kEditId && GetParent() != nullptr)
-            return OnEditCommand(wParam, lParam);
-        break;
-    case WM_THEMECHANGED:
-        return OnThemeChanged(wParam, lParam);
-    case DTM_GETSYSTEMTIME:
-        return OnGetSystemTime(reinterpret_cast<SYSTEMTIME*>(lParam));
-    case DTM_SETSYSTEMTIME:
-        return OnSetSystemTime(wParam, reinterpret_cast<const SYSTEMTIME*>(lParam));
-    case DTM_GETRANGE:
-        return OnGetRange(reinterpret_cast<SYSTEMTIME*>(lParam));
-    case DTM_SETRANGE:
-        return OnSetRange(wParam, reinterpret_cast<const SYSTEMTIME*>(lParam));
-    case DTM_SETFORMATA:
-        return OnSetFormat();
-    case DTM_SETMCCOLOR:
-        return OnSetMcColor(wParam, static_cast<COLORREF>(lParam));
-    case DTM_GETMCCOLOR:
-        return OnGetMcColor(wParam);
-    case DTM_GETMONTHCAL:
-        return OnGetMonthCal();
-    case DTM_SETMCFONT:
-        return OnSetMcFont(wParam, lParam);
-    case DTM_GETMCFONT:
-        return OnGetMcFont();
-    case DTM_CLOSEMONTHCAL:
-        return OnCloseMonthCal();
-    default:
-        break;
-    }
     return CDateTimeCtrl::WindowProc(message, wParam, lParam);
-}
-
-LRESULT CTempicor::OnEditCommand(WPARAM wParam, LPARAM)
-{
-    return ::SendMessageA(GetParent(), WM_COMMAND,
-                          MAKEWPARAM(GetDlgCtrlID(), HIWORD(wParam)),
-                          reinterpret_cast<LPARAM>(m_hWnd));
 }

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-char g_szDateSeparator[8] = "/";
-char g_szShortDatePattern[80] = "";
+thread_local char g_szDateSeparator[8] = "/";
+thread_local char g_szShortDatePattern[80] = "";
 
 LocaleSeams& GetLocaleSeams()
 {

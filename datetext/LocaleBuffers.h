@@ -1,7 +1,8 @@
 // The user's date separator and short-date pattern, shared by every edit
-// child in the process and refilled from the locale on request. Both are
-// kept whole: a separator of several characters (". ", a direction mark
-// and "/") and the pattern's literal text.
+// child of a thread and refilled from the locale on request; each thread
+// has its own, so that one thread's refill never tears another's reading.
+// Both are kept whole: a separator of several characters (". ", a
+// direction mark and "/") and the pattern's literal text.
 #pragma once
 
 #include <windows.h>
@@ -11,10 +12,10 @@
 
 // "/" until the first successful read. Up to 7 bytes: the locale allows 3
 // characters, which a double-byte code page may write as 2 bytes each.
-extern char g_szDateSeparator[8];
+extern thread_local char g_szDateSeparator[8];
 // Such as M/d/yyyy, d. M. yyyy or d.MM.yyyy 'г'. Empty until the first
 // successful read.
-extern char g_szShortDatePattern[80];
+extern thread_local char g_szShortDatePattern[80];
 
 // Each leaves its buffer as it was when the locale query fails or its
 // answer does not fit.

@@ -1,7 +1,4 @@
-// The one application object. ThemeApi.h comes first: its counter object in
-// this unit builds theThemeApi before theApp and releases it after.
-#include "ThemeApi.h"
-
+// The one application object.
 #include "TempicorDemoApp.h"
 
 CTempicorDemoApp theApp;

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <tuple>
+#include <type_traits>
+
 #include "Object.h"
 
 class CCmdTarget;
@@ -14,7 +17,11 @@ enum class MessageEntryKind : unsigned char {
     End,
     Message,         // a window message
     Command,         // WM_COMMAND from an id range with one notification code
+    CommandEx,       // the same, told the sender; it may leave the command
+    CommandAnyCode,  // WM_COMMAND from an id range, whatever its code
     Notify,          // WM_NOTIFY from an id range with one code
+    NotifyAnyId,     // WM_NOTIFY with one code, whoever sends it
+    NotifyAny,       // every WM_NOTIFY
     ReflectNotify,   // WM_NOTIFY offered back to its sender by the parent
     ReflectCtlColor, // WM_CTLCOLOR* offered back to the child being painted
 };
@@ -47,6 +54,21 @@ struct MessageMap {
         }
         return nullptr;
     }
+
+    // Offers the message to the entries that satisfy the predicate, in
+    // Find's order, until one's handler takes it; false when none did.
+    template <class Pred>
+    bool Dispatch(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult, Pred pred) const
+    {
+        for (const MessageMap* map = this; map != nullptr;
+             map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+            for (const MessageMapEntry* e = map->pEntries; e->kind != MessageEntryKind::End; ++e) {
+                if (pred(*e) && e->thunk(pTarget, wParam, lParam, pResult))
+                    return true;
+            }
+        }
+        return false;
+    }
 };
 
 // Base of everything that has a message map.
@@ -73,6 +95,25 @@ template <class T>
 T* Self(CCmdTarget* p)
 {
     return static_cast<T*>(p);
+}
+
+// The parameter types of a handler, for the entries that hand it wParam
+// and lParam converted to them.
+template <class Fn>
+struct HandlerParams;
+template <class C, class R, class... A>
+struct HandlerParams<R (C::*)(A...)> {
+    template <std::size_t N>
+    using Type = std::tuple_element_t<N, std::tuple<A...>>;
+};
+
+template <class To, class From>
+To ParamAs(From value)
+{
+    if constexpr (std::is_pointer_v<To>)
+        return reinterpret_cast<To>(value);
+    else
+        return static_cast<To>(value);
 }
 
 template <class T, auto Fn>
@@ -214,11 +255,65 @@ bool Message(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
 }
 
 template <class T, auto Fn>
+bool NoParams(CCmdTarget* p, WPARAM, LPARAM, LRESULT* r)
+{
+    *r = (Self<T>(p)->*Fn)();
+    return true;
+}
+
+template <class T, auto Fn>
+bool FromWParam(CCmdTarget* p, WPARAM w, LPARAM, LRESULT* r)
+{
+    using Params = HandlerParams<decltype(Fn)>;
+    *r = (Self<T>(p)->*Fn)(ParamAs<typename Params::template Type<0>>(w));
+    return true;
+}
+
+template <class T, auto Fn>
+bool FromLParam(CCmdTarget* p, WPARAM, LPARAM l, LRESULT* r)
+{
+    using Params = HandlerParams<decltype(Fn)>;
+    *r = (Self<T>(p)->*Fn)(ParamAs<typename Params::template Type<0>>(l));
+    return true;
+}
+
+template <class T, auto Fn>
+bool FromParams(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    using Params = HandlerParams<decltype(Fn)>;
+    *r = (Self<T>(p)->*Fn)(ParamAs<typename Params::template Type<0>>(w),
+                           ParamAs<typename Params::template Type<1>>(l));
+    return true;
+}
+
+template <class T, auto Fn>
+bool SetFont(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    (Self<T>(p)->*Fn)(reinterpret_cast<HFONT>(w), static_cast<BOOL>(LOWORD(l)));
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
 bool Command(CCmdTarget* p, WPARAM, LPARAM, LRESULT* r)
 {
     (Self<T>(p)->*Fn)();
     *r = 0;
     return true;
+}
+
+template <class T, auto Fn>
+bool CommandFrom(CCmdTarget* p, WPARAM, LPARAM l, LRESULT* r)
+{
+    *r = 0;
+    return (Self<T>(p)->*Fn)(reinterpret_cast<HWND>(l)) != FALSE;
+}
+
+template <class T, auto Fn>
+bool CommandAnyCode(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    *r = 0;
+    return (Self<T>(p)->*Fn)(static_cast<UINT>(HIWORD(w)), reinterpret_cast<HWND>(l)) != FALSE;
 }
 
 template <class T, auto Fn>
@@ -291,6 +386,13 @@ protected:                                                                     \
 #define ON_WM_ERASEBKGND() FW_ON_MSG(WM_ERASEBKGND, EraseBkgnd, OnEraseBkgnd)
 #define ON_WM_GETDLGCODE() FW_ON_MSG(WM_GETDLGCODE, GetDlgCode, OnGetDlgCode)
 #define ON_WM_SETCURSOR() FW_ON_MSG(WM_SETCURSOR, SetCursor, OnSetCursor)
+// void OnSetFont(HFONT hFont, BOOL bRedraw)
+#define ON_WM_SETFONT() FW_ON_MSG(WM_SETFONT, SetFont, OnSetFont)
+// LRESULT OnSetText(LPCSTR), OnGetText(WPARAM nMaxCount, LPSTR), OnGetTextLength()
+#define ON_WM_SETTEXT() FW_ON_MSG(WM_SETTEXT, FromLParam, OnSetText)
+#define ON_WM_GETTEXT() FW_ON_MSG(WM_GETTEXT, FromParams, OnGetText)
+#define ON_WM_GETTEXTLENGTH() FW_ON_MSG(WM_GETTEXTLENGTH, NoParams, OnGetTextLength)
+#define ON_WM_THEMECHANGED() FW_ON_MSG(WM_THEMECHANGED, Void, OnThemeChanged)
 #define ON_WM_SETTINGCHANGE() FW_ON_MSG(WM_SETTINGCHANGE, SettingChange, OnSettingChange)
 #define ON_WM_LBUTTONDOWN() FW_ON_MSG(WM_LBUTTONDOWN, Mouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() FW_ON_MSG(WM_LBUTTONUP, Mouse, OnLButtonUp)
@@ -301,6 +403,13 @@ protected:                                                                     \
 
 // LRESULT fn(WPARAM, LPARAM)
 #define ON_MESSAGE(msg, fn) FW_ON_MSG(msg, Message, fn)
+// The same with the handler's own parameter types: LRESULT fn() takes
+// neither parameter, fn(W) wParam, fn(L) lParam and fn(W, L) both, each
+// converted to the type the handler names (a pointer, a handle, a number).
+#define ON_MESSAGE_NOPARAMS(msg, fn) FW_ON_MSG(msg, NoParams, fn)
+#define ON_MESSAGE_WPARAM(msg, fn) FW_ON_MSG(msg, FromWParam, fn)
+#define ON_MESSAGE_LPARAM(msg, fn) FW_ON_MSG(msg, FromLParam, fn)
+#define ON_MESSAGE_PARAMS(msg, fn) FW_ON_MSG(msg, FromParams, fn)
 
 // void fn(): WM_COMMAND with code nCode from control id
 #define ON_CONTROL(nCode, id, fn)                                              \
@@ -310,10 +419,30 @@ protected:                                                                     \
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 #define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)
 
+// After the entries above, in table order: BOOL fn(HWND hWndFrom) for code
+// nCode from control id, BOOL fn(UINT nCode, HWND hWndFrom) for every code;
+// FALSE offers the command to the next entry, and then to the default
+// processing.
+#define ON_CONTROL_EX(nCode, id, fn)                                           \
+    MessageMapEntry{MessageEntryKind::CommandEx, WM_COMMAND, nCode, id, id,    \
+                    &msgthunk::CommandFrom<ThisClass, &ThisClass::fn>},
+#define ON_CONTROL_ANY_CODE_EX(id, fn)                                         \
+    MessageMapEntry{MessageEntryKind::CommandAnyCode, WM_COMMAND, 0, id, id,   \
+                    &msgthunk::CommandAnyCode<ThisClass, &ThisClass::fn>},
+
 // void fn(NMHDR*, LRESULT*)
 #define ON_NOTIFY(nCode, id, fn)                                               \
     MessageMapEntry{MessageEntryKind::Notify, WM_NOTIFY, static_cast<int>(nCode), id, id, \
                     &msgthunk::Notify<ThisClass, &ThisClass::fn>},
+
+// BOOL fn(NMHDR*, LRESULT*): TRUE answers the notification; FALSE offers it
+// to the next entry that matches. By code from any sender, or every one.
+#define ON_NOTIFY_ANY_ID_EX(nCode, fn)                                         \
+    MessageMapEntry{MessageEntryKind::NotifyAnyId, WM_NOTIFY, static_cast<int>(nCode), 0, 0, \
+                    &msgthunk::NotifyEx<ThisClass, &ThisClass::fn>},
+#define ON_NOTIFY_ANY_EX(fn)                                                   \
+    MessageMapEntry{MessageEntryKind::NotifyAny, WM_NOTIFY, 0, 0, 0,           \
+                    &msgthunk::NotifyEx<ThisClass, &ThisClass::fn>},
 
 // BOOL fn(NMHDR*, LRESULT*): TRUE keeps the notification from the parent.
 #define ON_NOTIFY_REFLECT_EX(nCode, fn)                                        \

@@ -12,11 +12,31 @@ IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 
-// Window handle to attached object. The user-interface thread owns every window.
-std::unordered_map<HWND, CWnd*>& HandleMap()
+// Window handle to attached object, for the windows of this thread: a
+// window's messages reach its object on the thread that owns the window, and
+// several threads may have windows of the library. Made with the thread's
+// first attached window and freed with its last, so that no thread_local
+// object needs destruction (one that does keeps a DLL of the library loaded
+// for good).
+using HandleMap = std::unordered_map<HWND, CWnd*>;
+thread_local HandleMap* t_pHandleMap = nullptr;
+
+void MapHandle(HWND hWnd, CWnd* pWnd)
 {
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
+    if (t_pHandleMap == nullptr)
+        t_pHandleMap = new HandleMap;
+    (*t_pHandleMap)[hWnd] = pWnd;
+}
+
+void UnmapHandle(HWND hWnd)
+{
+    if (t_pHandleMap == nullptr)
+        return;
+    t_pHandleMap->erase(hWnd);
+    if (t_pHandleMap->empty()) {
+        delete t_pHandleMap;
+        t_pHandleMap = nullptr;
+    }
 }
 
 // The message being handled, innermost first, so that Default() can pass it on.
@@ -48,6 +68,8 @@ thread_local CWindowCreationHook* t_pCreationHook = nullptr;
 // The thread's one creation hook, and the batches that keep it installed.
 thread_local HHOOK t_hCreationHook = nullptr;
 thread_local int t_nCreationBatches = 0;
+
+constexpr char kGenericWndClass[] = "TempicorFrameworkWnd";
 
 // The module this code is linked into: the program, or a DLL that carries
 // its own copy of the library. Window classes are registered per module, so
@@ -81,17 +103,24 @@ LRESULT AfxLastDefaultResult()
 
 LPCSTR AfxGenericWndClass()
 {
-    static const char kName[] = "TempicorFrameworkWnd";
-    static const ATOM atom = [] {
-        WNDCLASSA wc = {};
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = CodeModule();
-        wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
-        wc.lpszClassName = kName;
-        return RegisterClassA(&wc);
-    }();
-    return atom != 0 ? kName : nullptr;
+    // Asked each time: the class may have been unregistered since, and
+    // another thread may register it at the same moment.
+    WNDCLASSA wc = {};
+    if (GetClassInfoA(CodeModule(), kGenericWndClass, &wc))
+        return kGenericWndClass;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = CodeModule();
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = kGenericWndClass;
+    if (RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS)
+        return kGenericWndClass;
+    return nullptr;
+}
+
+void AfxUnregisterGenericWndClass()
+{
+    UnregisterClassA(kGenericWndClass, CodeModule());
 }
 
 // ---------------------------------------------------------------------------
@@ -152,22 +181,21 @@ CWnd::~CWnd()
     if (m_hWnd != nullptr && IsWindow(m_hWnd))
         ::DestroyWindow(m_hWnd);
     if (m_hWnd != nullptr)
-        HandleMap().erase(m_hWnd);
+        UnmapHandle(m_hWnd);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    if (hWnd == nullptr)
+    if (hWnd == nullptr || t_pHandleMap == nullptr)
         return nullptr;
-    const auto& map = HandleMap();
-    const auto it = map.find(hWnd);
-    return it != map.end() ? it->second : nullptr;
+    const auto it = t_pHandleMap->find(hWnd);
+    return it != t_pHandleMap->end() ? it->second : nullptr;
 }
 
 void CWnd::Attach(HWND hWnd)
 {
     m_hWnd = hWnd;
-    HandleMap()[hWnd] = this;
+    MapHandle(hWnd, this);
 }
 
 void CWnd::HookWindowProc()
@@ -183,7 +211,7 @@ void CWnd::DetachDestroyed(HWND hWnd)
     if (m_pfnSuper != nullptr &&
         reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC)) == &StandardWndProc)
         SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-    HandleMap().erase(hWnd);
+    UnmapHandle(hWnd);
     if (m_hWnd == hWnd)
         m_hWnd = nullptr;
     m_pfnSuper = nullptr;
@@ -362,9 +390,18 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
+    const UINT id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (OnCmdMsg(id, code))
+        return TRUE;
+    LRESULT unused = 0;
+    return GetMessageMap()->Dispatch(this, wParam, lParam, &unused, [id, code](const MessageMapEntry& e) {
+        const bool bFromId = e.idFirst <= id && id <= e.idLast;
+        return bFromId && ((e.kind == MessageEntryKind::CommandEx && e.code == code) ||
+                           e.kind == MessageEntryKind::CommandAnyCode);
+    });
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -374,11 +411,18 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         return FALSE;
     const int code = static_cast<int>(hdr->code);
     const auto id = static_cast<UINT>(hdr->idFrom);
-    const MessageMapEntry* entry = GetMessageMap()->Find([code, id](const MessageMapEntry& e) {
-        return e.kind == MessageEntryKind::Notify && e.code == code && e.idFirst <= id &&
-               id <= e.idLast;
+    return GetMessageMap()->Dispatch(this, wParam, lParam, pResult, [code, id](const MessageMapEntry& e) {
+        switch (e.kind) {
+        case MessageEntryKind::Notify:
+            return e.code == code && e.idFirst <= id && id <= e.idLast;
+        case MessageEntryKind::NotifyAnyId:
+            return e.code == code;
+        case MessageEntryKind::NotifyAny:
+            return true;
+        default:
+            return false;
+        }
     });
-    return entry != nullptr && entry->thunk(this, wParam, lParam, pResult);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

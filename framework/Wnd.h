@@ -25,7 +25,8 @@ public:
 
     operator HWND() const { return m_hWnd; }
 
-    // The object attached to a window, or null.
+    // The object attached to a window of this thread, or null (also for a
+    // window of another thread).
     static CWnd* FromHandlePermanent(HWND hWnd);
 
     // Creation. The object sees the window's messages from the very first one;
@@ -135,6 +136,10 @@ private:
 
 // Name of the class library's generic window class (registered on first use).
 LPCSTR AfxGenericWndClass();
+// Unregisters it, for a DLL of the library that is about to be freed; it
+// fails and changes nothing while a window of the class exists. The next
+// AfxGenericWndClass registers it again.
+void AfxUnregisterGenericWndClass();
 
 // How many messages this thread's windows of the library are handling right
 // now, the innermost included: code that frees a window's object must not

@@ -2,13 +2,17 @@
 
 #include "ProbeSeams.h"
 
+#include <atomic>
+
 static_assert(sizeof(DLLVERSIONINFO) == 20, "DllGetVersion expects the 20-byte record");
 static_assert(sizeof(OSVERSIONINFOA) == 148, "GetVersionExA expects the 148-byte record");
 
 namespace {
 
-int s_bVistaDetermined = 0;
-int s_bVistaOrLater = 0;
+// Threads with controls ask at the same time: the answer is stored before
+// the flag that says it is there.
+std::atomic<int> s_bVistaDetermined = 0;
+std::atomic<int> s_bVistaOrLater = 0;
 
 } // namespace
 
@@ -61,7 +65,8 @@ BOOL IsVistaOrLater()
     if (!GetProbeSeams().m_pfnGetVersionExA(&info))
         return FALSE;
 
+    const BOOL bVistaOrLater = info.dwMajorVersion >= 6 ? TRUE : FALSE;
+    s_bVistaOrLater = bVistaOrLater;
     s_bVistaDetermined = 1;
-    s_bVistaOrLater = info.dwMajorVersion >= 6 ? TRUE : FALSE;
-    return s_bVistaOrLater;
+    return bVistaOrLater;
 }

@@ -2,8 +2,6 @@
 
 #include "Probes.h"
 
-#include <new>
-
 namespace {
 
 // GetProcAddress hands back one generic pointer type; going through
@@ -14,76 +12,54 @@ Pfn LookUp(HMODULE hModule, const char* pszName)
     return reinterpret_cast<Pfn>(reinterpret_cast<void (*)()>(::GetProcAddress(hModule, pszName)));
 }
 
-// Raw storage for theThemeApi. It is constant-initialised, so the reference
-// below is bound before any constructor of any unit runs; the record itself
-// is built later by the first ThemeApiInitializer.
-union ThemeApiStorage
+// Kept loaded for good: one reference that no later load of the library that
+// holds this code adds to, and that nobody has to give back.
+HMODULE LoadForGood(const char* pszLibraryName)
 {
-    constexpr ThemeApiStorage() : m_cNone() {}
-    ~ThemeApiStorage() {}
-
-    char m_cNone;
-    ThemeApi m_api;
-};
-
-constinit ThemeApiStorage s_themeApiStorage;
-constinit int s_nThemeApiInitializers = 0;
+    HMODULE hModule = ::LoadLibraryA(pszLibraryName);
+    if (hModule != nullptr) {
+        HMODULE hPinned = nullptr;
+        if (::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN, pszLibraryName, &hPinned))
+            ::FreeLibrary(hModule);
+    }
+    return hModule;
+}
 
 } // namespace
 
-constinit ThemeApi& theThemeApi = s_themeApiStorage.m_api;
+constinit ThemeApi theThemeApi;
 
-ThemeApiInitializer::ThemeApiInitializer()
+void ThemeApi::Load()
 {
-    if (s_nThemeApiInitializers++ == 0)
-        new (&s_themeApiStorage.m_api) ThemeApi();
-}
-
-ThemeApiInitializer::~ThemeApiInitializer()
-{
-    if (--s_nThemeApiInitializers == 0)
-        s_themeApiStorage.m_api.~ThemeApi();
-}
-
-ThemeApi::ThemeApi() : ThemeApi("uxtheme.dll") {}
-
-ThemeApi::ThemeApi(const char* pszLibraryName)
-    : m_hModule(nullptr),
-      m_pfnOpenThemeData(nullptr),
-      m_pfnCloseThemeData(nullptr),
-      m_pfnDrawThemeBackground(nullptr),
-      m_pfnIsAppThemed(nullptr),
-      m_pfnGetThemeBackgroundContentRect(nullptr),
-      m_nThemed(-1)
-{
-    m_hModule = ::LoadLibraryA(pszLibraryName);
-    if (m_hModule == nullptr)
-        return;
-
-    m_pfnOpenThemeData = LookUp<PfnOpenThemeData>(m_hModule, "OpenThemeData");
-    m_pfnCloseThemeData = LookUp<PfnCloseThemeData>(m_hModule, "CloseThemeData");
-    m_pfnDrawThemeBackground = LookUp<PfnDrawThemeBackground>(m_hModule, "DrawThemeBackground");
-    m_pfnIsAppThemed = LookUp<PfnIsAppThemed>(m_hModule, "IsAppThemed");
-    m_pfnGetThemeBackgroundContentRect =
-        LookUp<PfnGetThemeBackgroundContentRect>(m_hModule, "GetThemeBackgroundContentRect");
-}
-
-ThemeApi::~ThemeApi()
-{
-    if (m_hModule != nullptr)
-        ::FreeLibrary(m_hModule);
+    ::InitOnceExecuteOnce(
+        &m_loadOnce,
+        [](PINIT_ONCE, PVOID pApi, PVOID*) WINAPI -> BOOL {
+            auto& api = *static_cast<ThemeApi*>(pApi);
+            api.m_hModule = LoadForGood(api.m_pszLibraryName);
+            if (api.m_hModule == nullptr)
+                return TRUE;
+            api.m_pfnOpenThemeData = LookUp<PfnOpenThemeData>(api.m_hModule, "OpenThemeData");
+            api.m_pfnCloseThemeData = LookUp<PfnCloseThemeData>(api.m_hModule, "CloseThemeData");
+            api.m_pfnDrawThemeBackground =
+                LookUp<PfnDrawThemeBackground>(api.m_hModule, "DrawThemeBackground");
+            api.m_pfnIsAppThemed = LookUp<PfnIsAppThemed>(api.m_hModule, "IsAppThemed");
+            api.m_pfnGetThemeBackgroundContentRect = LookUp<PfnGetThemeBackgroundContentRect>(
+                api.m_hModule, "GetThemeBackgroundContentRect");
+            return TRUE;
+        },
+        this, nullptr);
 }
 
 BOOL ThemeApi::IsThemed()
 {
-    if (m_nThemed != -1)
-        return m_nThemed > 0 ? TRUE : FALSE;
+    Load();
+    const int nThemed = m_nThemed;
+    if (nThemed != -1)
+        return nThemed > 0 ? TRUE : FALSE;
 
     // Visual styles only reach the controls through common controls 6.
-    if (m_pfnIsAppThemed != nullptr && m_pfnIsAppThemed() && GetComCtlMajorVersion() >= 6) {
-        m_nThemed = 1;
-        return TRUE;
-    }
-    m_nThemed = 0;
-    return FALSE;
+    const bool bThemed =
+        m_pfnIsAppThemed != nullptr && m_pfnIsAppThemed() && GetComCtlMajorVersion() >= 6;
+    m_nThemed = bThemed ? 1 : 0;
+    return bThemed ? TRUE : FALSE;
 }

@@ -1,8 +1,11 @@
-// The visual-styles library, loaded once by name, with the entry points the
-// control draws with and the cached answer to "is the application themed?".
+// The visual-styles library, loaded by name on first use, with the entry
+// points the control draws with and the cached answer to "is the
+// application themed?".
 #pragma once
 
 #include <windows.h>
+
+#include <atomic>
 
 // Declared here rather than taken from <uxtheme.h>: the library is loaded by
 // name, so nothing may make the link depend on its import library. The same
@@ -18,45 +21,43 @@ typedef HRESULT(WINAPI* PfnGetThemeBackgroundContentRect)(HTHEME hTheme, HDC hdc
                                                           int iStateId, const RECT* pBoundingRect,
                                                           RECT* pContentRect);
 
-// Every entry point is null when the library or that export is missing; call
-// sites test their pointer and skip the call.
+// Every entry point is null until Load, and stays null when the library or
+// that export is missing; call sites test their pointer and skip the call.
 struct ThemeApi
 {
-    HMODULE m_hModule;
-    PfnOpenThemeData m_pfnOpenThemeData;
-    PfnCloseThemeData m_pfnCloseThemeData;
-    PfnDrawThemeBackground m_pfnDrawThemeBackground;
-    PfnIsAppThemed m_pfnIsAppThemed;
-    PfnGetThemeBackgroundContentRect m_pfnGetThemeBackgroundContentRect;
-    int m_nThemed; // -1 not yet determined, 0 classic, 1 themed
+    HMODULE m_hModule = nullptr;
+    PfnOpenThemeData m_pfnOpenThemeData = nullptr;
+    PfnCloseThemeData m_pfnCloseThemeData = nullptr;
+    PfnDrawThemeBackground m_pfnDrawThemeBackground = nullptr;
+    PfnIsAppThemed m_pfnIsAppThemed = nullptr;
+    PfnGetThemeBackgroundContentRect m_pfnGetThemeBackgroundContentRect = nullptr;
+    // -1 not yet determined, 0 classic, 1 themed. Every thread with controls
+    // asks and resets it.
+    std::atomic<int> m_nThemed = -1;
 
-    ThemeApi();
-    explicit ThemeApi(const char* pszLibraryName);
-    ~ThemeApi();
+    // Nothing is loaded here: a static object of a DLL is built under the
+    // system's loader lock, where loading a library is forbidden.
+    constexpr ThemeApi() = default;
+    explicit constexpr ThemeApi(const char* pszLibraryName) : m_pszLibraryName(pszLibraryName) {}
 
     ThemeApi(const ThemeApi&) = delete;
     ThemeApi& operator=(const ThemeApi&) = delete;
 
+    // Loads the library and looks the entry points up, the first time from
+    // whichever thread comes first; later calls return at once. The library
+    // then stays for the life of the process, so the record needs no
+    // destruction.
+    void Load();
+
     // Themed means visual styles are on and common controls 6 draw them.
-    // Cached; setting m_nThemed to -1 makes the next call ask again.
+    // Loads first. Cached; setting m_nThemed to -1 makes the next call ask
+    // again.
     BOOL IsThemed();
+
+private:
+    const char* m_pszLibraryName = "uxtheme.dll";
+    INIT_ONCE m_loadOnce = INIT_ONCE_STATIC_INIT;
 };
 
-// The process-wide record. A static library gives no say over the order in
-// which translation units are initialised, yet the application object of
-// another unit must find the record built. So every unit that includes this
-// header gets a counter object (declared before anything that unit defines)
-// whose first construction builds theThemeApi in place and whose last
-// destruction releases it, after the application object is gone.
-extern ThemeApi& theThemeApi;
-
-struct ThemeApiInitializer
-{
-    ThemeApiInitializer();
-    ~ThemeApiInitializer();
-
-    ThemeApiInitializer(const ThemeApiInitializer&) = delete;
-    ThemeApiInitializer& operator=(const ThemeApiInitializer&) = delete;
-};
-
-static ThemeApiInitializer s_themeApiInitializer;
+// The process-wide record, built without running any code.
+extern constinit ThemeApi theThemeApi;

@@ -8,10 +8,14 @@
  * host destroys the window (or its dialog) and deletes nothing.
  *
  * All calls and messages belong to the thread that owns the control's
- * window. In a thread with a control, tempicor.dll watches the messages
- * that the thread's loops take from the queue (GetMessage, PeekMessage with
- * PM_REMOVE), so that Esc and Enter close an open calendar in any loop,
- * DialogBox's own included. */
+ * window; several threads may have controls. In a thread with a control,
+ * tempicor.dll watches the messages that the thread's loops take from the
+ * queue (GetMessage, PeekMessage with PM_REMOVE), so that Esc and Enter
+ * close an open calendar in any loop, DialogBox's own included.
+ *
+ * Free the DLL only when no control is left: then it leaves nothing behind
+ * and may be loaded again. A control alive when the DLL goes faults at its
+ * next message. */
 #ifndef TEMPICOR_WIN32_H
 #define TEMPICOR_WIN32_H
 

@@ -5,24 +5,14 @@
 #include "ThreadHook.h"
 
 BEGIN_MESSAGE_MAP(CTempicorWindow, CTempicor)
-    ON_MESSAGE(UWM_RECREATE, OnRecreate)
+    ON_MESSAGE_NOPARAMS(DTM_SETFORMATA, OnSetFormat)
+    ON_MESSAGE_NOPARAMS(DTM_SETFORMATW, OnSetFormat)
     ON_MESSAGE(TPCM_ISVALIDDATESTRING, OnIsValidDateString)
     ON_MESSAGE(TPCM_SETVALIDCHARSONLY, OnSetValidCharsOnly)
     ON_MESSAGE(TPCM_SETVALIDCHARS, OnSetValidChars)
     ON_MESSAGE(TPCM_SETREADONLY, OnSetReadOnly)
     ON_MESSAGE(TPCM_SETBUTTONBITMAPS, OnSetButtonBitmaps)
 END_MESSAGE_MAP()
-
-namespace {
-
-// A bitmap id that LoadBitmap would find in hModule; 0 asks for none.
-bool IsBitmapOf(HINSTANCE hModule, UINT nID)
-{
-    return nID == 0 ||
-           (hModule != nullptr && FindResourceA(hModule, MAKEINTRESOURCEA(nID), RT_BITMAP) != nullptr);
-}
-
-} // namespace
 
 CTempicorWindow::CTempicorWindow()
 {
@@ -54,23 +44,12 @@ void CTempicorWindow::PostNcDestroy()
     DeleteWhenIdle(this);
 }
 
-LRESULT CTempicorWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CTempicorWindow::OnSetFormat()
 {
     // A library shows its host no message box: a display format, which the
     // control does not support, is refused quietly, and the picker class
     // never gets one either.
-    if (message == DTM_SETFORMATA || message == DTM_SETFORMATW)
-        return 0;
-    return CTempicor::WindowProc(message, wParam, lParam);
-}
-
-LRESULT CTempicorWindow::OnRecreate(WPARAM wParam, LPARAM lParam)
-{
-    // The take-over's re-creation is done by the time the host has the
-    // handle; one asked for later would take the host's handle away.
-    if (m_bOwnedByWindow)
-        return 0;
-    return CTempicor::OnRecreate(wParam, lParam);
+    return 0;
 }
 
 LRESULT CTempicorWindow::OnIsValidDateString(WPARAM, LPARAM lParam)
@@ -104,9 +83,9 @@ LRESULT CTempicorWindow::OnSetButtonBitmaps(WPARAM wParam, LPARAM lParam)
     const auto hModule = reinterpret_cast<HINSTANCE>(lParam);
     const UINT nIDBitmap = LOWORD(wParam);
     const UINT nIDBitmapDisabled = HIWORD(wParam);
-    // Checked first, so that a failure leaves the ids and the module as they were.
-    if (!IsBitmapOf(hModule, nIDBitmap) || !IsBitmapOf(hModule, nIDBitmapDisabled))
+    // The caller names the module: none holds no bitmaps (the class
+    // library's null, the program, would be the host's .exe).
+    if (hModule == nullptr && (nIDBitmap != 0 || nIDBitmapDisabled != 0))
         return FALSE;
-    SetBitmapModule(hModule);
-    return SetButtonBitmaps(nIDBitmap, nIDBitmapDisabled);
+    return SetButtonBitmaps(hModule, nIDBitmap, nIDBitmapDisabled);
 }

@@ -3,9 +3,10 @@
 // messages of TempicorWin32.h for its public methods.
 #pragma once
 
+#include "ProcessUsers.h"
 #include "Tempicor.h"
 
-class CTempicorWindow : public CTempicor {
+class CTempicorWindow : private CProcessUser, public CTempicor {
 public:
     CTempicorWindow();
     ~CTempicorWindow() override;
@@ -17,9 +18,8 @@ public:
 
 protected:
     void PostNcDestroy() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    LRESULT OnRecreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFormat();
     LRESULT OnIsValidDateString(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidCharsOnly(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidChars(WPARAM wParam, LPARAM lParam);

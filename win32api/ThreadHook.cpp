@@ -6,18 +6,22 @@
 
 namespace {
 
+// Nothing here needs destruction at the thread's end: a thread_local object
+// that does would keep tempicor.dll loaded for good. The list exists only
+// while something waits in it.
 thread_local HHOOK t_hHook = nullptr;
 thread_local int t_nUsers = 0;
-thread_local std::vector<CWnd*> t_pendingDeletes;
+thread_local std::vector<CWnd*>* t_pPendingDeletes = nullptr;
 
 void DeletePending()
 {
     // Deleting may add to the list (a control that owns others): take it whole.
-    while (!t_pendingDeletes.empty()) {
-        std::vector<CWnd*> pending;
-        pending.swap(t_pendingDeletes);
-        for (CWnd* pWnd : pending)
+    while (t_pPendingDeletes != nullptr) {
+        const std::vector<CWnd*>* pPending = t_pPendingDeletes;
+        t_pPendingDeletes = nullptr;
+        for (CWnd* pWnd : *pPending)
             delete pWnd;
+        delete pPending;
     }
 }
 
@@ -61,5 +65,7 @@ void DeleteWhenIdle(CWnd* pWnd)
         delete pWnd;
         return;
     }
-    t_pendingDeletes.push_back(pWnd);
+    if (t_pPendingDeletes == nullptr)
+        t_pPendingDeletes = new std::vector<CWnd*>;
+    t_pPendingDeletes->push_back(pWnd);
 }

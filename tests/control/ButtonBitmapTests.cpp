@@ -17,6 +17,7 @@
 #include "GdiCheck.h"
 #include "Input.h"
 #include "ParamNames.h"
+#include "LookOverride.h"
 #include "LookScreenshot.h"
 #include "PickerButtonStandIn.h"
 #include "Probes.h"
@@ -143,37 +144,79 @@ struct FailureCase {
     UINT nIDNormal;
     UINT nIDDisabled;
     BOOL bEnabled;
-    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// Ids whose bitmap has to be loaded and is not in the program.
+// Ids of which one is not in the program.
 const FailureCase kFailureCases[] = {
-    {"UnknownNormalId", kNoSuchBitmap, 0, TRUE},
-    {"UnknownDisabledIdWhileDisabled", kNormal, kNoSuchBitmap, FALSE},
+    {"unknown normal id", kNoSuchBitmap, 0, TRUE},
+    {"unknown disabled id", kNormal, kNoSuchBitmap, TRUE},
+    {"unknown disabled id while disabled", kNormal, kNoSuchBitmap, FALSE},
 };
 
-class UnknownBitmap : public ButtonBitmaps, public testing::WithParamInterface<FailureCase> {};
+struct LookCase {
+    const char* name;
+    bool bThemed;
+    bool bVista;
+    friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+};
 
-TEST_P(UnknownBitmap, KeepsThePreviousImage)
+const LookCase kLooks[] = {
+    {"Classic", false, true},
+    {"ThemedBeforeVista", true, false},
+    {"ThemedVista", true, true},
+};
+
+class UnknownBitmap : public ButtonBitmaps, public testing::WithParamInterface<LookCase> {};
+
+// A refused call changes nothing: ids, picture, button and frame (the look
+// before Vista would grow its border), in every look.
+TEST_P(UnknownBitmap, ChangesNothing)
 {
-    const FailureCase& c = GetParam();
-    CTempicor control;
-    control.SetButtonBitmaps(kNormal, 0);
-    Create(control);
-    control.EnableWindow(c.bEnabled);
-    const HBITMAP hImage = Image(control);
-    ASSERT_NE(hImage, nullptr);
+    const LookCase& look = GetParam();
+    for (const FailureCase& c : kFailureCases) {
+        SCOPED_TRACE(c.name);
+        LookOverride lookOverride(look.bThemed, look.bVista);
+        CTempicor control;
+        control.SetButtonBitmaps(0, 0);
+        Create(control);
+        control.EnableWindow(c.bEnabled);
+        PumpUntilIdle();
+        const HBITMAP hImage = control.GetButton() != nullptr ? Image(control) : nullptr;
+        const DWORD buttonStyle = control.GetButton() != nullptr ? control.GetButton()->GetStyle() : 0;
+        const DWORD style = control.GetStyle();
+        RECT clientBefore = {};
+        control.GetClientRect(&clientBefore);
 
-    EXPECT_FALSE(control.SetButtonBitmaps(c.nIDNormal, c.nIDDisabled));
-    EXPECT_EQ(Image(control), hImage);
-    EXPECT_FALSE(IsDeletedGdiObject(hImage));
-    EXPECT_EQ(Shown(control), kNormal);
-    EXPECT_EQ(control.GetButton()->GetStyle() & kBitmapStyles, kBitmapStyles);
-    EXPECT_EQ(control.GetBitmapId(), c.nIDNormal) << "the ids are stored all the same";
-    EXPECT_EQ(control.GetDisabledBitmapId(), c.nIDDisabled);
+        EXPECT_FALSE(control.SetButtonBitmaps(c.nIDNormal, c.nIDDisabled));
+        PumpUntilIdle();
+        EXPECT_EQ(control.GetBitmapId(), 0u);
+        EXPECT_EQ(control.GetDisabledBitmapId(), 0u);
+        EXPECT_EQ(control.GetStyle(), style);
+        RECT client = {};
+        control.GetClientRect(&client);
+        EXPECT_EQ(client, clientBefore);
+        if (control.GetButton() != nullptr) {
+            EXPECT_EQ(Image(control), hImage);
+            EXPECT_EQ(control.GetButton()->GetStyle(), buttonStyle);
+        }
+
+        // Nor does it take away the ids that were given before.
+        ASSERT_TRUE(control.SetButtonBitmaps(kNormal, kDisabled));
+        const HBITMAP hShown = control.GetButton() != nullptr ? Image(control) : nullptr;
+        control.GetClientRect(&clientBefore);
+        EXPECT_FALSE(control.SetButtonBitmaps(c.nIDNormal, c.nIDDisabled));
+        EXPECT_EQ(control.GetBitmapId(), kNormal);
+        EXPECT_EQ(control.GetDisabledBitmapId(), kDisabled);
+        control.GetClientRect(&client);
+        EXPECT_EQ(client, clientBefore);
+        if (control.GetButton() != nullptr) {
+            EXPECT_EQ(Image(control), hShown);
+            EXPECT_FALSE(IsDeletedGdiObject(hShown));
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, UnknownBitmap, testing::ValuesIn(kFailureCases),
+INSTANTIATE_TEST_SUITE_P(Looks, UnknownBitmap, testing::ValuesIn(kLooks),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 enum class Ending { WindowDestroyedFirst, ObjectDeletedWithItsWindow };

@@ -71,6 +71,7 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(IsVistaOrLater()) << "run with the Windows XP version";
+        theThemeApi.Load();
         ASSERT_NE(theThemeApi.m_pfnDrawThemeBackground, nullptr);
         theThemeApi.m_nThemed = 1;
         ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, {10, 10, 134, 32}, &parent, kId));

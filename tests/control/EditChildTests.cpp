@@ -640,7 +640,7 @@ TEST(ReadOnlyMode, LooksLikeAPickerField)
     // Each read-only switch re-creates the edit window: its handle is
     // fetched again after it.
     HWND hWndEdit = host.Edit();
-    const HCURSOR hArrow = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    const HCURSOR hArrow = LoadCursorA(nullptr, IDC_ARROW);
     const HCURSOR hIBeam = LoadCursorA(nullptr, MAKEINTRESOURCEA(32513));  // IDC_IBEAM
     const LPARAM clientHit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
     const HDC hDC = CreateCompatibleDC(nullptr);

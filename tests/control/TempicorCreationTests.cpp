@@ -476,6 +476,23 @@ TEST_P(TemplateControl, WhoseDialogGoesBeforeTheTakeOverMakesNoWindowOrChild)
     EXPECT_EQ(host.control.GetEditCtrl(), nullptr);
 }
 
+// A dialog object opened again (DoModal twice) binds the same control object
+// to its new template picker, which is taken over as the first one was.
+TEST_P(TemplateControl, DialogOpenedAgainTakesItsNewTemplateOver)
+{
+    DialogHostedControl host(GetParam());
+    ASSERT_TRUE(host.Open());
+    host.dialog.DestroyWindow();
+    PumpUntilIdle();
+    ASSERT_EQ(host.control.m_hWnd, nullptr);
+
+    ASSERT_TRUE(host.Open());
+    ASSERT_NE(host.Edit(), nullptr) << "the new template picker got no edit child";
+    EXPECT_EQ(host.control.GetEditCtrl()->m_hWnd, host.Edit());
+    host.control.SetWindowText("1/2/2008");
+    EXPECT_EQ(TextOf(host.Edit()), "1/2/2008");
+}
+
 // Bitmaps and the read-only mode given during the dialog's initialisation
 // are in force once the control is up, in every look; with a bitmap in the
 // themed look before Vista the control carries WS_BORDER, in its old place.

@@ -51,6 +51,7 @@ class ScopedThemeStandIn {
 public:
     explicit ScopedThemeStandIn(ThemeCalls& calls) : m_saved{}
     {
+        theThemeApi.Load();
         SaveInto(m_saved);
         s_real = m_saved;
         s_pCalls = &calls;

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Built during static initialisation of this unit, as the demo's application
-// object is in its own: theThemeApi must already be there.
+// Built during static initialisation, as a DLL's static objects are, under
+// the loader lock: theThemeApi is there, with nothing loaded yet.
 struct EarlyThemeApiUser
 {
     HMODULE m_hModule = theThemeApi.m_hModule;
@@ -98,11 +98,15 @@ protected:
     ThemeApi m_api{"nonexistent-uxtheme.dll"};
 };
 
-TEST(ThemeApiTest, IsBuiltBeforeStaticObjectsOfOtherUnits)
+TEST(ThemeApiTest, LoadsTheLibraryOnFirstUseNotAtStaticInitialisation)
 {
-    EXPECT_NE(s_earlyUser.m_hModule, nullptr);
-    EXPECT_NE(s_earlyUser.m_pfnIsAppThemed, nullptr);
+    EXPECT_EQ(s_earlyUser.m_hModule, nullptr);
+    EXPECT_EQ(s_earlyUser.m_pfnIsAppThemed, nullptr);
     EXPECT_EQ(s_earlyUser.m_nThemed, -1);
+
+    theThemeApi.IsThemed();
+    EXPECT_NE(theThemeApi.m_hModule, nullptr);
+    EXPECT_NE(theThemeApi.m_pfnIsAppThemed, nullptr);
 }
 
 TEST(ThemeApiTest, MissingLibraryLeavesEverythingNullAndStaysClassic)
@@ -126,22 +130,26 @@ TEST(ThemeApiTest, MissingLibraryLeavesEverythingNullAndStaysClassic)
 }
 
 // A library that loads but has none of the entry points: every member stays
-// null, the look is classic, and the library is released with the record.
-TEST(ThemeApiTest, LibraryWithoutEntryPointsIsClassicAndReleased)
+// null and the look is classic. The library is loaded by the first use and
+// then kept for good: freeing it once more leaves it in place.
+TEST(ThemeApiTest, LibraryWithoutEntryPointsIsClassicAndKept)
 {
     const char* const pszLibrary = "msimg32.dll";
     ASSERT_EQ(::GetModuleHandleA(pszLibrary), nullptr) << "pick a library this test does not load";
-    {
-        ThemeApi api(pszLibrary);
-        ASSERT_NE(api.m_hModule, nullptr);
-        EXPECT_EQ(api.m_pfnOpenThemeData, nullptr);
-        EXPECT_EQ(api.m_pfnCloseThemeData, nullptr);
-        EXPECT_EQ(api.m_pfnDrawThemeBackground, nullptr);
-        EXPECT_EQ(api.m_pfnIsAppThemed, nullptr);
-        EXPECT_EQ(api.m_pfnGetThemeBackgroundContentRect, nullptr);
-        EXPECT_EQ(api.IsThemed(), FALSE);
-    }
+    ThemeApi api(pszLibrary);
+    EXPECT_EQ(api.m_hModule, nullptr);
     EXPECT_EQ(::GetModuleHandleA(pszLibrary), nullptr);
+
+    EXPECT_EQ(api.IsThemed(), FALSE);
+    ASSERT_NE(api.m_hModule, nullptr);
+    EXPECT_EQ(api.m_pfnOpenThemeData, nullptr);
+    EXPECT_EQ(api.m_pfnCloseThemeData, nullptr);
+    EXPECT_EQ(api.m_pfnDrawThemeBackground, nullptr);
+    EXPECT_EQ(api.m_pfnIsAppThemed, nullptr);
+    EXPECT_EQ(api.m_pfnGetThemeBackgroundContentRect, nullptr);
+    api.Load();
+    ::FreeLibrary(api.m_hModule);
+    EXPECT_EQ(::GetModuleHandleA(pszLibrary), api.m_hModule);
 }
 
 TEST_F(ProbeFakesTest, MissingIsAppThemedSkipsEveryQuery)
@@ -311,6 +319,7 @@ protected:
 
 TEST_F(RealPlatformTest, VisualStylesLibraryHasAllEntryPoints)
 {
+    theThemeApi.Load();
     EXPECT_NE(theThemeApi.m_hModule, nullptr);
     EXPECT_NE(theThemeApi.m_pfnOpenThemeData, nullptr);
     EXPECT_NE(theThemeApi.m_pfnCloseThemeData, nullptr);

@@ -43,6 +43,7 @@ HRESULT CALLBACK FakeDllGetVersion(DLLVERSIONINFO* pInfo)
 void InstallSoakTheme(bool bThemed)
 {
     g_bAppThemed = bThemed;
+    theThemeApi.Load();
     theThemeApi.m_pfnIsAppThemed = &FakeIsAppThemed;
     GetProbeSeams().m_pfnDllGetVersion = &FakeDllGetVersion;
     theThemeApi.m_nThemed = -1;

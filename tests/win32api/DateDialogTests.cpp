@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendarDay.h"
 #include "DateDialogHost.h"
 #include "Input.h"
 #include "Pump.h"
@@ -34,27 +35,15 @@ void ClickCentre(HWND hWnd)
 // Clicks the day of the month on show in the open calendar; its date.
 std::optional<SYSTEMTIME> ClickDay(const DateDialogHost& host, WORD wDay)
 {
-    const HWND hMonthCal = host.MonthCal();
-    RECT client = {};
-    GetClientRect(hMonthCal, &client);
-    for (int y = 1; y < client.bottom; y += 2) {
-        for (int x = 1; x < client.right; x += 2) {
-            MCHITTESTINFO ht = {};
-            ht.cbSize = sizeof ht;
-            ht.pt = {x, y};
-            if (SendMessageA(hMonthCal, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)) ==
-                    MCHT_CALENDARDATE &&
-                ht.st.wDay == wDay) {
-                // Through the dialog, which is in the foreground: the popup
-                // is never activated.
-                POINT pt = {x + 1, y + 1};
-                MapWindowPoints(hMonthCal, host.Dialog(), &pt, 1);
-                ClickAt(host.Dialog(), pt.x, pt.y);
-                return ht.st;
-            }
-        }
-    }
-    return std::nullopt;
+    const auto ht = FindCalendarDay(host.MonthCal(), wDay);
+    if (!ht)
+        return std::nullopt;
+    // Through the dialog, which is in the foreground: the popup is never
+    // activated.
+    POINT pt = ht->pt;
+    MapWindowPoints(host.MonthCal(), host.Dialog(), &pt, 1);
+    ClickAt(host.Dialog(), pt.x, pt.y);
+    return ht->st;
 }
 
 // The drop-down traffic by name, as the class library's tests list it.

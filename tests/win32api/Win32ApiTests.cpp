@@ -12,6 +12,7 @@
 
 #include "CreationRefusal.h"
 #include "GdiCheck.h"
+#include "HeapBytes.h"
 #include "Input.h"
 #include "Pump.h"
 #include "Recording.h"
@@ -88,25 +89,6 @@ struct Win32Api : testing::Test {
     }
     RecordingParent parent;
 };
-
-// Bytes in use in the process's heaps, where the DLL's objects live; Wine
-// keeps the window structures elsewhere.
-long long HeapBytesInUse()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
-    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-    long long total = 0;
-    for (HANDLE heap : heaps) {
-        PROCESS_HEAP_ENTRY entry = {};
-        HeapLock(heap);
-        while (HeapWalk(heap, &entry)) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                total += static_cast<long long>(entry.cbData);
-        }
-        HeapUnlock(heap);
-    }
-    return total;
-}
 
 void ExpectFailure(HWND hResult, DWORD dwWantError)
 {
