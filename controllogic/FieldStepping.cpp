@@ -100,7 +100,7 @@ std::vector<Range> FieldsBetweenSeparators(std::string_view text, const Separato
                 StartsWithLiteral(run.substr(p), separators.literals))
                 fields.push_back({i + p, i + p});
         }
-        if (j == length && !separators.trailingLiteral)
+        if (j == length && (!separators.trailingLiteral || fields.size() < separators.fieldCount))
             fields.push_back({length, length});
         i = j;
     }
@@ -161,8 +161,10 @@ Separators BuildSeparators(std::string_view validChars, std::string_view localeS
     const std::vector<DatePattern::Part> parts = DatePattern::SplitPattern(pattern);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const DatePattern::Part& part = parts[i];
-        if (part.letter != '\0')
+        if (part.letter != '\0') {
+            ++separators.fieldCount;
             continue;
+        }
         if (i == 0)
             separators.leadingLiteral = true;
         else if (i + 1 == parts.size())
@@ -328,6 +330,17 @@ StepResult StepField(std::string_view text, int selStart, int selEnd, bool up,
         field = formFields.empty() ? FindField(text, selectionEnd, separators)
                                    : PickField(formFields, selectionEnd);
         fieldPattern = PictureFieldPattern(shortDatePattern, field.position);
+        // A short year's field written with more digits than its letters (the
+        // form writes a year outside the two-digit window whole, and y's
+        // years from 10 on with two) steps as the year it shows: 1949 Up is
+        // 1950, not 00.
+        if (fieldPattern.starts_with('y') && fieldPattern.size() <= 2) {
+            const int digits = field.end - field.start;
+            if (digits > 2)
+                fieldPattern = "yyyy";
+            else if (digits == 2)
+                fieldPattern = "yy";
+        }
     } else {
         field = FindField(text, selectionEnd, separators);
         fieldPattern = FindFieldPattern(shortDatePattern, field.position, separators.characters);

@@ -5,6 +5,7 @@
 // sends the selection and replacement messages from these results.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,14 +33,17 @@ struct FieldSpan
 
 // What separates the fields of a text. Each character of `characters` ends
 // a field; a run of them holds an empty field where it splits into two
-// whole `literals`, and at the text's start or end unless the locale's form
-// has literal text there.
+// whole `literals`, at the text's start unless the locale's form has literal
+// text there, and at its end unless the form has literal text there and the
+// text already has the form's `fieldCount` fields ("20.12." in d.MM.yyyy.
+// still lacks its year).
 struct Separators
 {
     std::string characters;
     std::vector<std::string> literals;
     bool leadingLiteral;
     bool trailingLiteral;
+    std::size_t fieldCount; // the pattern's picture fields; 0 with valid characters set
 };
 
 // Limits of a field and the zero-padded width its value is written with:

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendarDay.h"
 #include "CommonControls.h"
 #include "FaultCounter.h"
 #include "Input.h"
@@ -290,20 +291,10 @@ public:
     // The first point of the month calendar whose hit test satisfies pred.
     std::optional<POINT> FindInCalendar(const std::function<bool(const MCHITTESTINFO&)>& pred) const
     {
-        RECT client = {};
-        GetClientRect(MonthCal(), &client);
-        for (int y = 1; y < client.bottom; y += 2) {
-            for (int x = 1; x < client.right; x += 2) {
-                MCHITTESTINFO ht = {};
-                ht.cbSize = sizeof ht;
-                ht.pt = {x, y};
-                ht.uHit = static_cast<UINT>(
-                    SendMessageA(MonthCal(), MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)));
-                if (pred(ht))
-                    return POINT{x + 1, y + 1};
-            }
-        }
-        return std::nullopt;
+        const auto ht = FindInMonthCal(MonthCal(), pred);
+        if (!ht)
+            return std::nullopt;
+        return ht->pt;
     }
 
     // A real left click on the calendar. It goes through the parent, which
@@ -1339,25 +1330,10 @@ TEST(NativeDropDown, ThePickersOwnCalendarBringsNoDateChangeOfTheControlsOwn)
     EXPECT_EQ(control.GetCalendarWnd(), nullptr);
     parent.log.Clear();
 
-    std::optional<POINT> day15;
-    SYSTEMTIME picked = {};
-    RECT calendar = {};
-    GetClientRect(hMonthCal, &calendar);
-    for (int y = 1; y < calendar.bottom && !day15; y += 2) {
-        for (int x = 1; x < calendar.right && !day15; x += 2) {
-            MCHITTESTINFO ht = {};
-            ht.cbSize = sizeof ht;
-            ht.pt = {x, y};
-            if (SendMessageA(hMonthCal, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)) ==
-                    MCHT_CALENDARDATE &&
-                ht.st.wDay == 15) {
-                day15 = POINT{x + 1, y + 1};
-                picked = MakeSystemTime(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
-            }
-        }
-    }
+    const auto day15 = FindCalendarDay(hMonthCal, 15);
     ASSERT_TRUE(day15.has_value());
-    ClickAt(hMonthCal, day15->x, day15->y);
+    const SYSTEMTIME picked = MakeSystemTime(day15->st.wYear, day15->st.wMonth, day15->st.wDay);
+    ClickAt(hMonthCal, day15->pt.x, day15->pt.y);
 
     // The text follows each selection; the one date change and the close-up
     // are the picker's own.

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendarDay.h"
 #include "DateText.h"
 #include "Input.h"
 #include "Pump.h"
@@ -30,6 +31,45 @@ namespace {
 
 constexpr UINT kId = 1000;
 constexpr RECT kControlRect = {10, 10, 160, 32};
+
+// The locales of these runs as the platform gives them in their ANSI code
+// page (bg_BG's U+202F is "?" in code page 1251 and its quoted "г" 0xE3;
+// ar_EG's U+200F is 0xFE in code page 1256), and the control's text of
+// 13 December 2008 in each.
+struct LocaleRow
+{
+    const char* pszName;
+    const char* pszPattern;
+    const char* pszSeparator;
+    const char* pszText;
+};
+const LocaleRow kLocales[] = {
+    {"cs-CZ", "d. M. yyyy", ". ", "13. 12. 2008"},
+    {"hu-HU", "yyyy. MM. dd.", ". ", "2008. 12. 13."},
+    {"ko-KR", "yyyy. M. d.", ". ", "2008. 12. 13."},
+    {"hr-HR", "dd. MM. yyyy.", ". ", "13. 12. 2008."},
+    {"lv-LV", "d.MM.yyyy.", ".", "13.12.2008."},
+    {"bg-BG", "d.MM.yyyy?'\xE3'.", ".", "13.12.2008?\xE3."},
+    {"ar-EG", "d\xFE/M\xFE/yyyy", "\xFE/", "13\xFE/12\xFE/2008"},
+    {"en-US", "M/d/yy", "/", "12/13/08"},
+};
+
+std::string LocaleItem(LCTYPE item)
+{
+    char text[80] = "";
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, item, text, sizeof text);
+    return text;
+}
+
+const LocaleRow* ThisLocale()
+{
+    const std::string name = LocaleItem(LOCALE_SNAME);
+    for (const LocaleRow& row : kLocales) {
+        if (name == row.pszName)
+            return &row;
+    }
+    return nullptr;
+}
 
 // The user's own short-date pattern for the whole run, as the regional
 // settings set it, and the locale's again afterwards.
@@ -59,9 +99,7 @@ testing::Environment* const g_userPattern = testing::AddGlobalTestEnvironment(ne
 
 std::string Pattern()
 {
-    char pattern[80] = "";
-    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, pattern, sizeof pattern);
-    return pattern;
+    return LocaleItem(LOCALE_SSHORTDATE);
 }
 
 // The pattern's field letters in order (quoted text skipped): "Mdy", "ydM".
@@ -173,34 +211,36 @@ protected:
     // Clicks the day of the month on show; returns its date.
     SYSTEMTIME ClickDay(WORD wDay)
     {
-        RECT client = {};
-        GetClientRect(MonthCal(), &client);
-        for (int y = 1; y < client.bottom; y += 2) {
-            for (int x = 1; x < client.right; x += 2) {
-                MCHITTESTINFO ht = {};
-                ht.cbSize = sizeof ht;
-                ht.pt = {x, y};
-                if (SendMessageA(MonthCal(), MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht)) !=
-                        MCHT_CALENDARDATE ||
-                    ht.st.wDay != wDay)
-                    continue;
-                POINT pt = {x + 1, y + 1};
-                MapWindowPoints(MonthCal(), parent.m_hWnd, &pt, 1);
-                ClickAt(parent.m_hWnd, pt.x, pt.y);
-                return MakeSystemTime(ht.st.wYear, ht.st.wMonth, ht.st.wDay);
-            }
+        const auto ht = FindCalendarDay(MonthCal(), wDay);
+        if (!ht) {
+            ADD_FAILURE() << "day " << wDay << " is on show";
+            return {};
         }
-        ADD_FAILURE() << "day " << wDay << " is on show";
-        return {};
+        POINT pt = ht->pt;
+        MapWindowPoints(MonthCal(), parent.m_hWnd, &pt, 1);
+        ClickAt(parent.m_hWnd, pt.x, pt.y);
+        return MakeSystemTime(ht->st.wYear, ht->st.wMonth, ht->st.wDay);
     }
 
     RecordingParent parent;
     CTempicor control;
 };
 
+TEST_F(LocaleForm, TheRunsLocaleHasItsFormAndTheControlWritesIt)
+{
+    const LocaleRow* pRow = ThisLocale();
+    ASSERT_NE(pRow, nullptr) << LocaleItem(LOCALE_SNAME) << " is one of this test's locales";
+    EXPECT_EQ(Pattern(), pRow->pszPattern);
+    EXPECT_EQ(LocaleItem(LOCALE_SDATE), pRow->pszSeparator);
+    SetDate(MakeSystemTime(2008, 12, 13));
+    EXPECT_EQ(Text(), pRow->pszText);
+}
+
 TEST_F(LocaleForm, TheLocalesOwnFormTypedWithTheFilterOnIsThatDate)
 {
-    const std::string typed = ShortDate(2008, 12, 13);
+    const LocaleRow* pRow = ThisLocale();
+    ASSERT_NE(pRow, nullptr);
+    const std::string typed = pRow->pszText;
     SCOPED_TRACE(Pattern() + ": " + typed);
     Type(typed);
     EXPECT_EQ(Text(), typed) << "no character of the form is refused";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -153,6 +154,7 @@ constexpr Locale kLatvian{"d.MM.yyyy.", ".", ""};
 constexpr Locale kBulgarian{"d.MM.yyyy?'\xE3'.", ".", ""};
 constexpr Locale kEgypt{"d\xFE/M\xFE/yyyy", "\xFE/", ""};
 constexpr Locale kTwoDigitYear{"M/d/yy", "/", ""};
+constexpr Locale kOneLetterYear{"M/d/y", "/", ""};
 
 const StepCase kLocaleFormCases[] = {
     {"CzechYearAtEndUp", kCzech, "20. 12. 2026", 12, 12, Up, "20. 12. 2027", 8, 12},
@@ -178,6 +180,14 @@ const StepCase kLocaleFormCases[] = {
     {"EgyptTypedWithoutMarks", kEgypt, "13/12/2008", 4, 4, Up, "13/1/2008", 3, 4},
     {"TwoDigitYearUp", kTwoDigitYear, "2/28/08", 7, 7, Up, "2/28/09", 5, 7},
     {"TwoDigitYearWraps", kTwoDigitYear, "2/28/99", 7, 7, Up, "2/28/00", 5, 7},
+    // A year outside the two-digit window is written whole and steps whole.
+    {"TwoDigitYearWrittenWholeUp", kTwoDigitYear, "2/28/1949", 9, 9, Up, "2/28/1950", 5, 9},
+    {"TwoDigitYearWrittenWholeDown", kTwoDigitYear, "2/28/2050", 9, 9, Down, "2/28/2049", 5, 9},
+    {"OneLetterYearOfTwoDigitsUp", kOneLetterYear, "2/28/10", 7, 7, Up, "2/28/11", 5, 7},
+    // A text that still lacks its last field gets it before the trailing dot.
+    {"LatvianYearStillToComeUp", kLatvian, "20.12.", 6, 6, Up, "20.12.0021", 6, 10},
+    {"HungarianDayStillToComeUp", kHungarian, "2026. 12.", 9, 9, Up, "2026. 12.01", 9, 11},
+    {"HungarianWithoutSpacesDayAtEndUp", kHungarian, "2026.12.20.", 11, 11, Up, "2026.12.21.", 8, 10},
 };
 INSTANTIATE_TEST_SUITE_P(LocaleForms, StepFieldTest, testing::ValuesIn(kLocaleFormCases), CaseName);
 
@@ -215,20 +225,22 @@ TEST(BuildSeparatorsTest, ValidCharsLessDigitsOrThePatternsLiterals)
         std::vector<std::string> literals;
         bool leading;
         bool trailing;
+        std::size_t fieldCount;
     };
     const Case cases[] = {
-        {"0123456789/-.", "/", "M/d/yyyy", "/-.", {"/", "-", "."}, false, false},
-        {"0123456789", "/", "M/d/yyyy", "", {}, false, false},
-        {"a9b0c", "/", "", "abc", {"a", "b", "c"}, false, false},
-        {"", "/", "M/d/yyyy", "/", {"/", "/"}, false, false},
-        {"", ". ", "d. M. yyyy", ". ", {". ", ". "}, false, false},
-        {"", ".", "d.MM.yyyy.", ".", {".", "."}, false, true},
-        {"", ".", "d.MM.yyyy?'\xE3'.", ".?\xE3", {".", "."}, false, true},
-        {"", "\xFE/", "d\xFE/M\xFE/yyyy", "\xFE/", {"\xFE/", "\xFE/"}, false, false},
-        {"", "-", "'Day 'd.M.yyyy", "Day .-", {".", "."}, true, false},
-        {"", "/", "", "/", {"/"}, false, false},
-        {"", "", "", "", {}, false, false},
-        {"", "/", "yyyyMMdd", "/", {"/"}, false, false},
+        {"0123456789/-.", "/", "M/d/yyyy", "/-.", {"/", "-", "."}, false, false, 0},
+        {"0123456789", "/", "M/d/yyyy", "", {}, false, false, 0},
+        {"a9b0c", "/", "", "abc", {"a", "b", "c"}, false, false, 0},
+        {"", "/", "M/d/yyyy", "/", {"/", "/"}, false, false, 3},
+        {"", ". ", "d. M. yyyy", ". ", {". ", ". "}, false, false, 3},
+        {"", ".", "d.MM.yyyy.", ".", {".", "."}, false, true, 3},
+        {"", ".", "d.MM.yyyy?'\xE3'.", ".?\xE3", {".", "."}, false, true, 3},
+        {"", "\xFE/", "d\xFE/M\xFE/yyyy", "\xFE/", {"\xFE/", "\xFE/"}, false, false, 3},
+        {"", "-", "'Day 'd.M.yyyy", "Day .-", {".", "."}, true, false, 3},
+        {"", "/", "", "/", {"/"}, false, false, 0},
+        {"", "", "", "", {}, false, false, 0},
+        {"", "/", "yyyyMMdd", "/", {"/"}, false, false, 3},
+        {"", "/", "d/M", "/", {"/"}, false, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.validChars << "\" \"" << c.localeSeparator
@@ -238,6 +250,7 @@ TEST(BuildSeparatorsTest, ValidCharsLessDigitsOrThePatternsLiterals)
         EXPECT_EQ(separators.literals, c.literals);
         EXPECT_EQ(separators.leadingLiteral, c.leading);
         EXPECT_EQ(separators.trailingLiteral, c.trailing);
+        EXPECT_EQ(separators.fieldCount, c.fieldCount);
     }
 }
 
@@ -251,12 +264,12 @@ TEST(FindFieldTest, FieldAroundSelectionEnd)
         FieldSpan expected;
     };
     using P = FieldPosition;
-    const Separators slash{"/", {"/"}, false, false};
-    const Separators none{"", {}, false, false};
-    const Separators dash{"-", {"-"}, false, false};
-    const Separators slashDash{"/-", {"/", "-"}, false, false};
-    const Separators czech{". ", {". "}, false, false};
-    const Separators latvian{".", {"."}, false, true};
+    const Separators slash{"/", {"/"}, false, false, 3};
+    const Separators none{"", {}, false, false, 0};
+    const Separators dash{"-", {"-"}, false, false, 0};
+    const Separators slashDash{"/-", {"/", "-"}, false, false, 0};
+    const Separators czech{". ", {". "}, false, false, 3};
+    const Separators latvian{".", {"."}, false, true, 3};
     const Case cases[] = {
         {"12/05/2008", 4, slash, {3, 5, P::Middle}},
         {"12/05/2008", 2, slash, {0, 2, P::First}},
@@ -278,7 +291,8 @@ TEST(FindFieldTest, FieldAroundSelectionEnd)
         {"13. . 2008", 3, czech, {4, 4, P::Middle}},
         {"13. ", 4, czech, {4, 4, P::Last}},
         {"20.12.2026.", 11, latvian, {6, 10, P::Last}},
-        {"20.12.", 6, latvian, {3, 5, P::Last}},
+        {"20.12.", 6, latvian, {6, 6, P::Last}}, // the year is still to come
+        {"20.12.", 5, latvian, {3, 5, P::Middle}},
         {". ", 1, czech, {2, 2, P::Last}},
     };
     for (const Case& c : cases) {
