@@ -308,7 +308,11 @@ LRESULT CALLBACK CWnd::StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, L
     // message was handled; only WM_NCDESTROY itself still reaches it.
     if (message == WM_NCDESTROY) {
         pWnd->DetachDestroyed(hWnd);
-        pWnd->PostNcDestroy();
+        try {
+            pWnd->PostNcDestroy();
+        } catch (...) {
+            // The window is gone all the same; the object stays as it was left.
+        }
     }
     return result;
 }

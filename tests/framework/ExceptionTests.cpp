@@ -96,13 +96,20 @@ TEST(NotSupportedException, ReportersNest)
     EXPECT_EQ(inner.size(), 1u);
 }
 
-// Raises what it is given, in WM_CREATE or in kMaybeThrow; kMaybeThrow answers 5.
+// Raises what it is given, in WM_CREATE, in kMaybeThrow or once its window
+// is gone; kMaybeThrow answers 5.
 class AnyThrowingWnd : public CWnd {
 public:
     std::function<void()> raiseOnCreate;
     std::function<void()> raise;
+    std::function<void()> raiseAfterDestroy;
 
 protected:
+    void PostNcDestroy() override
+    {
+        if (raiseAfterDestroy)
+            raiseAfterDestroy();
+    }
     int OnCreate(LPCREATESTRUCT)
     {
         if (raiseOnCreate)
@@ -151,6 +158,12 @@ TEST(OtherExceptions, AreCaughtUnreportedAndFailTheirMessage)
         PumpUntilIdle();
         wnd.raise = nullptr;
         EXPECT_EQ(wnd.SendMessage(kMaybeThrow), 5) << "the window goes on working";
+
+        wnd.raiseAfterDestroy = c.raise;
+        const HWND hWnd = wnd.m_hWnd;
+        EXPECT_TRUE(wnd.DestroyWindow());
+        EXPECT_FALSE(IsWindow(hWnd));
+        EXPECT_EQ(wnd.m_hWnd, nullptr) << "the object let go of its window";
         EXPECT_TRUE(reports.empty());
     }
 }
