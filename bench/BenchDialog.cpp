@@ -37,11 +37,12 @@ void PutDword(std::vector<WORD>& words, DWORD value)
     words.push_back(HIWORD(value));
 }
 
-// A DLGTEMPLATE with pickers as its items (none when made by Create).
-std::vector<WORD> MakeTemplate(int pickers)
+// A DLGTEMPLATE sized for fields, with pickers as its items (none when the
+// fields are made by Create).
+std::vector<WORD> MakeTemplate(int fields, int pickers)
 {
     std::vector<WORD> words;
-    const int rows = 1 + (pickers == 0 ? 0 : (pickers - 1) / kColumns);
+    const int rows = 1 + (fields == 0 ? 0 : (fields - 1) / kColumns);
     PutDword(words, DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_VISIBLE);
     PutDword(words, 0);
     words.push_back(static_cast<WORD>(pickers));
@@ -96,7 +97,7 @@ void AddFloorChildren(HWND hWndPicker)
 BenchDialog::BenchDialog(FieldKind kind, MadeBy madeBy, int count)
     : m_kind(kind), m_madeBy(madeBy), m_count(count)
 {
-    const std::vector<WORD> words = MakeTemplate(madeBy == MadeBy::Template ? count : 0);
+    const std::vector<WORD> words = MakeTemplate(count, madeBy == MadeBy::Template ? count : 0);
     CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
                                reinterpret_cast<const DLGTEMPLATE*>(words.data()), nullptr,
                                &DialogProc, reinterpret_cast<LPARAM>(this));
@@ -115,6 +116,27 @@ HWND BenchDialog::Field(int index) const
     return GetDlgItem(m_hDlg, kFirstId + index);
 }
 
+bool BenchDialog::IsComplete() const
+{
+    RECT client = {};
+    GetClientRect(m_hDlg, &client);
+    const bool bHasChildren = m_kind != FieldKind::Picker;
+    for (int i = 0; i < m_count; ++i) {
+        const HWND hWndField = Field(i);
+        RECT rect = {};
+        GetWindowRect(hWndField, &rect);
+        MapWindowPoints(nullptr, m_hDlg, reinterpret_cast<POINT*>(&rect), 2);
+        RECT inside = {};
+        if (!IsWindowVisible(hWndField) || !IntersectRect(&inside, &rect, &client) ||
+            !EqualRect(&inside, &rect))
+            return false;
+        if (bHasChildren && (GetDlgItem(hWndField, CTempicor::kEditId) == nullptr ||
+                             GetDlgItem(hWndField, CTempicor::kButtonId) == nullptr))
+            return false;
+    }
+    return true;
+}
+
 INT_PTR CALLBACK BenchDialog::DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -122,13 +144,36 @@ INT_PTR CALLBACK BenchDialog::DialogProc(HWND hDlg, UINT message, WPARAM wParam,
         reinterpret_cast<BenchDialog*>(lParam)->OnInitDialog(hDlg);
         return TRUE;
     case WM_NOTIFY:
-        s_nChanges += reinterpret_cast<const NMHDR*>(lParam)->code == DTN_DATETIMECHANGE;
+        OnNotify(reinterpret_cast<const NMHDR*>(lParam));
         return FALSE;
     case WM_COMMAND:
-        s_nChanges += HIWORD(wParam) == EN_CHANGE;
+        s_heard.editChanges += HIWORD(wParam) == EN_CHANGE;
         return FALSE;
     default:
         return FALSE;
+    }
+}
+
+void BenchDialog::OnNotify(const NMHDR* pHeader)
+{
+    switch (pHeader->code) {
+    case DTN_DATETIMECHANGE: {
+        const SYSTEMTIME& st = reinterpret_cast<const NMDATETIMECHANGE*>(pHeader)->st;
+        ++s_heard.dateChanges;
+        if (st.wYear != s_lastDate.wYear || st.wMonth != s_lastDate.wMonth ||
+            st.wDay != s_lastDate.wDay)
+            ++s_heard.newDates;
+        s_lastDate = st;
+        break;
+    }
+    case DTN_DROPDOWN:
+        ++s_heard.dropDowns;
+        break;
+    case DTN_CLOSEUP:
+        ++s_heard.closeUps;
+        break;
+    default:
+        break;
     }
 }
 

@@ -16,6 +16,15 @@ class CTempicor;
 enum class FieldKind { Control, Picker, Floor };
 enum class MadeBy { Template, Create };
 
+// What bench dialogs heard.
+struct Heard {
+    long dateChanges = 0; // DTN_DATETIMECHANGE
+    long newDates = 0;    // of those, each whose date differs from the one before
+    long editChanges = 0; // EN_CHANGE
+    long dropDowns = 0;   // DTN_DROPDOWN
+    long closeUps = 0;    // DTN_CLOSEUP
+};
+
 class BenchDialog {
 public:
     // Creates the dialog, visible, and runs its messages until idle.
@@ -26,21 +35,26 @@ public:
     BenchDialog& operator=(const BenchDialog&) = delete;
 
     HWND Dialog() const { return m_hDlg; }
-    // DTN_DATETIMECHANGE and EN_CHANGE that any bench dialog heard so far.
-    static long Changes() { return s_nChanges; }
+    // What all bench dialogs together heard so far.
+    static const Heard& Notifications() { return s_heard; }
     // The date field's own window.
     HWND Field(int index) const;
+    // Whether every field is there, with the children of its kind, and on
+    // the dialog's client area, where it is painted.
+    bool IsComplete() const;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog(HWND hDlg);
+    static void OnNotify(const NMHDR* pHeader);
 
     FieldKind m_kind;
     MadeBy m_madeBy;
     int m_count;
     HWND m_hDlg = nullptr;
     std::vector<std::unique_ptr<CTempicor>> m_controls;
-    static inline long s_nChanges = 0;
+    static inline Heard s_heard;
+    static inline SYSTEMTIME s_lastDate = {};
 };
 
 // Gives a standard picker the edit and button children the control has.

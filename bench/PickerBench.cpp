@@ -60,8 +60,22 @@ const char* NameOf(FieldKind kind)
 
 constexpr FieldKind kKinds[] = {FieldKind::Control, FieldKind::Picker, FieldKind::Floor};
 
+// Ends the run when a sample did not do its work: its time would compare
+// nothing.
+void Require(bool bDone, const std::string& what)
+{
+    if (bDone)
+        return;
+    std::printf("picker_bench: %s did not do its work\n", what.c_str());
+    std::exit(1);
+}
+
 void CompareDialogs(const Settings& settings, MadeBy madeBy, int count)
 {
+    const std::string what = std::string("dialog with ") + std::to_string(count) +
+                             (madeBy == MadeBy::Template ? " fields taken over from its template"
+                                                         : " fields made by Create") +
+                             ", until idle";
     std::vector<Contender> contenders;
     for (FieldKind kind : kKinds) {
         contenders.push_back({NameOf(kind), [=] {
@@ -69,14 +83,11 @@ void CompareDialogs(const Settings& settings, MadeBy madeBy, int count)
                                   const double seconds = SecondsOf([&] {
                                       dialog = std::make_unique<BenchDialog>(kind, madeBy, count);
                                   });
+                                  Require(dialog->IsComplete(), what + " (" + NameOf(kind) + ")");
                                   dialog.reset();
                                   return 1000.0 * seconds;
                               }});
     }
-    const std::string what = std::string("dialog with ") + std::to_string(count) +
-                             (madeBy == MadeBy::Template ? " fields taken over from its template"
-                                                         : " fields made by Create") +
-                             ", until idle";
     PrintComparison(what, "ms", contenders, Interleave(contenders, settings.warmUp, settings.rounds));
 }
 
@@ -127,7 +138,7 @@ struct Fields {
     BenchDialog control{FieldKind::Control, MadeBy::Create, 1};
     BenchDialog picker{FieldKind::Picker, MadeBy::Create, 1};
     // The floor of the text operations: a plain EDIT in a dialog, which
-    // hears its EN_CHANGE.
+    // tells its EN_CHANGE.
     BenchDialog floor{FieldKind::Picker, MadeBy::Create, 0};
     HWND hWndPlainEdit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10,
                                          10, 150, 22, floor.Dialog(), nullptr, nullptr, nullptr);
@@ -138,104 +149,114 @@ struct Fields {
     HWND PlainEdit() const { return hWndPlainEdit; }
 };
 
-constexpr int kBatch = 200;
+// One timed operation of one contender: prepare runs first, untimed, then
+// times of work; each time must report itself done and be heard once in
+// each of counted.
+struct Operation {
+    std::string what;
+    std::function<void()> prepare;
+    std::function<bool(int)> work;
+    std::vector<long Heard::*> counted;
+};
 
-// The changes the dialogs heard during the last MicrosecondsPer, per time:
-// printed, so that an operation that did nothing shows.
-double g_changesPerTime = 0;
-
-// kBatch times the work, in microseconds per time, with prepare run first.
-double MicrosecondsPer(const std::function<void()>& prepare, const std::function<void(int)>& work)
+// Microseconds per time of kTimes times the work.
+template <int kTimes>
+double TimePer(const Operation& operation, double unitsPerSecond)
 {
-    prepare();
-    const long changesBefore = BenchDialog::Changes();
+    operation.prepare();
+    const Heard before = BenchDialog::Notifications();
+    int done = 0;
     const double seconds = SecondsOf([&] {
-        for (int i = 0; i < kBatch; ++i)
-            work(i);
+        for (int i = 0; i < kTimes; ++i)
+            done += operation.work(i);
     });
-    g_changesPerTime = static_cast<double>(BenchDialog::Changes() - changesBefore) / kBatch;
-    return 1e6 * seconds / kBatch;
+    Require(done == kTimes, operation.what);
+    for (long Heard::*counted : operation.counted)
+        Require(BenchDialog::Notifications().*counted - before.*counted == kTimes, operation.what);
+    return unitsPerSecond * seconds / kTimes;
 }
 
-// Compares the contenders as PrintComparison does, and adds a line of the
-// changes each one caused in its last sample.
-void CompareCountingChanges(const std::string& what, const char* unit,
-                            std::vector<Contender> contenders, const Settings& settings)
+constexpr int kBatch = 200;
+
+Contender MicrosecondsPer(const char* name, Operation operation)
 {
-    std::vector<double> changes(contenders.size());
-    for (std::size_t k = 0; k < contenders.size(); ++k) {
-        contenders[k].sample = [&changes, k, sample = contenders[k].sample] {
-            const double value = sample();
-            changes[k] = g_changesPerTime;
-            return value;
-        };
-    }
-    PrintComparison(what, unit, contenders, Interleave(contenders, settings.warmUp, settings.rounds));
-    std::printf("  notifications of a change per time:");
-    for (std::size_t k = 0; k < contenders.size(); ++k)
-        std::printf(" %s %.2f", contenders[k].name.c_str(), changes[k]);
-    std::printf("\n");
+    return {name, [operation] { return TimePer<kBatch>(operation, 1e6); }};
+}
+
+// The focus, set as a user's click would set it: on the field's own window
+// (the control passes it on to its edit child).
+std::function<void()> FocusOn(HWND hWnd)
+{
+    return [hWnd] { SetFocus(hWnd); };
 }
 
 void CompareTyping(const Settings& settings, const Fields& fields)
 {
     // One digit over the selected text, until the control's
-    // DTN_DATETIMECHANGE, the picker's own change or the plain EN_CHANGE.
-    auto typeInto = [](HWND hWnd) {
-        return [hWnd] {
-            return MicrosecondsPer([hWnd] { SetFocus(hWnd); },
-                                   [hWnd](int i) {
-                                       SendMessageA(hWnd, EM_SETSEL, 0, -1);
-                                       SendMessageA(hWnd, WM_CHAR, '1' + i % 9, 1);
-                                   });
-        };
+    // DTN_DATETIMECHANGE or the plain EN_CHANGE.
+    auto typeInto = [](HWND hWndEdit) {
+        return std::function<bool(int)>([hWndEdit](int i) {
+            SendMessageA(hWndEdit, EM_SETSEL, 0, -1);
+            SendMessageA(hWndEdit, WM_CHAR, '1' + i % 9, 1);
+            return true;
+        });
     };
     // The platform's picker here takes no typed digits: it is left out.
-    const std::vector<Contender> contenders = {{"control", typeInto(fields.ControlEdit())},
-                                               {"floor", typeInto(fields.PlainEdit())}};
-    CompareCountingChanges("one typed character until DTN_DATETIMECHANGE (floor: a plain EDIT "
-                           "until EN_CHANGE; the picker takes no typed digits under Wine)",
-                           "us", contenders, settings);
+    const std::vector<Contender> contenders = {
+        MicrosecondsPer("control", {"typing into the control", FocusOn(fields.Control()),
+                                    typeInto(fields.ControlEdit()),
+                                    {&Heard::dateChanges}}),
+        MicrosecondsPer("floor", {"typing into the plain EDIT", FocusOn(fields.PlainEdit()),
+                                  typeInto(fields.PlainEdit()),
+                                  {&Heard::editChanges}})};
+    PrintComparison("one typed character until DTN_DATETIMECHANGE (floor: a plain EDIT until "
+                    "EN_CHANGE; the picker takes no typed digits under Wine)",
+                    "us", contenders, Interleave(contenders, settings.warmUp, settings.rounds));
 }
 
 void CompareUpStep(const Settings& settings, const Fields& fields)
 {
+    const HWND hWndControl = fields.Control();
     const HWND hWndEdit = fields.ControlEdit();
     const HWND hWndPicker = fields.Picker();
     const HWND hWndPlain = fields.PlainEdit();
+    auto pressUp = [](HWND hWnd) {
+        return std::function<bool(int)>([hWnd](int) {
+            SendMessageA(hWnd, WM_KEYDOWN, VK_UP, 1);
+            return true;
+        });
+    };
     const std::vector<Contender> contenders = {
-        {"control",
-         [=] {
-             return MicrosecondsPer(
-                 [=] {
-                     SetFocus(hWndEdit);
-                     SetWindowTextA(hWndEdit, "3/15/2008");
-                 },
-                 [=](int) {
-                     SendMessageA(hWndEdit, EM_SETSEL, 3, 3);
-                     SendMessageA(hWndEdit, WM_KEYDOWN, VK_UP, 1);
-                 });
-         }},
-        {"picker",
-         [=] {
-             return MicrosecondsPer([=] { SetFocus(hWndPicker); },
-                                    [=](int) { SendMessageA(hWndPicker, WM_KEYDOWN, VK_UP, 1); });
-         }},
-        {"floor", [=] {
-             // What a step must at least do: put a new text in.
-             return MicrosecondsPer([=] { SetFocus(hWndPlain); },
-                                    [=](int i) {
-                                        char text[16];
-                                        std::snprintf(text, sizeof text, "3/%d/2008", 1 + i % 28);
-                                        SetWindowTextA(hWndPlain, text);
-                                    });
-         }}};
-    CompareCountingChanges("one Up step (floor: a new text in a plain EDIT)", "us", contenders,
-                           settings);
+        // The caret in the day; each step keeps it in the field it stepped.
+        MicrosecondsPer("control", {"an Up step of the control",
+                                    [=] {
+                                        SetFocus(hWndControl);
+                                        SetWindowTextA(hWndEdit, "3/15/2008");
+                                        SendMessageA(hWndEdit, EM_SETSEL, 3, 3);
+                                    },
+                                    pressUp(hWndEdit), {&Heard::newDates}}),
+        // Right selects the picker's first field, which each step then steps.
+        MicrosecondsPer("picker", {"an Up step of the picker",
+                                   [=] {
+                                       SetFocus(hWndPicker);
+                                       SendMessageA(hWndPicker, WM_KEYDOWN, VK_RIGHT, 1);
+                                   },
+                                   pressUp(hWndPicker), {&Heard::newDates}}),
+        // What a step must at least do: put a new text in.
+        MicrosecondsPer("floor", {"a new text in the plain EDIT", FocusOn(hWndPlain),
+                                  [=](int i) {
+                                      char text[16];
+                                      std::snprintf(text, sizeof text, "3/%d/2008", 1 + i % 28);
+                                      SetWindowTextA(hWndPlain, text);
+                                      return true;
+                                  },
+                                  {&Heard::editChanges}})};
+    PrintComparison("one Up step, until the new date is told (floor: a new text in a plain EDIT)",
+                    "us", contenders, Interleave(contenders, settings.warmUp, settings.rounds));
 }
 
 // The picker's own drop-down: a click on its button opens it, another
-// closes it.
+// closes it (Wine's picker opens on no key).
 void ClickPickerButton(HWND hWndPicker)
 {
     RECT client;
@@ -243,15 +264,29 @@ void ClickPickerButton(HWND hWndPicker)
     const LPARAM at = MAKELPARAM(client.right - 8, client.bottom / 2);
     SendMessageA(hWndPicker, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(hWndPicker, WM_LBUTTONUP, 0, at);
+    PumpUntilIdle();
 }
 
-void OpenAndCloseControl(HWND hWndControl)
+// The control's drop-down: F4 in its edit child opens it, again closes it.
+void PressF4(HWND hWndEdit)
 {
-    SendMessageA(hWndControl, WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(hWndControl, CTempicor::kButtonId)));
+    SendMessageA(hWndEdit, WM_KEYDOWN, VK_F4, 0x003E0001);
     PumpUntilIdle();
-    SendMessageA(hWndControl, UWM_CLOSECALENDAR, 0, 0);
-    PumpUntilIdle();
+}
+
+bool IsCalendarOnScreen(HWND hWnd)
+{
+    const auto hMonthCal = reinterpret_cast<HWND>(SendMessageA(hWnd, DTM_GETMONTHCAL, 0, 0));
+    return hMonthCal != nullptr && IsWindowVisible(hMonthCal);
+}
+
+bool OpenAndCloseControl(HWND hWndControl)
+{
+    const HWND hWndEdit = GetDlgItem(hWndControl, CTempicor::kEditId);
+    PressF4(hWndEdit);
+    const bool bOpened = IsCalendarOnScreen(hWndControl);
+    PressF4(hWndEdit);
+    return bOpened && !IsCalendarOnScreen(hWndControl);
 }
 
 void CompareDropDown(const Settings& settings, const Fields& fields)
@@ -260,72 +295,74 @@ void CompareDropDown(const Settings& settings, const Fields& fields)
     const HWND hWndPicker = fields.Picker();
     const HWND hWndOwner = fields.floor.Dialog();
     constexpr int kTimes = 20;
-    auto millisecondsPer = [](const std::function<void()>& work) {
-        return 1000.0 * SecondsOf([&] {
-                   for (int i = 0; i < kTimes; ++i)
-                       work();
-               }) / kTimes;
+    auto millisecondsPer = [](const char* name, Operation operation) {
+        return Contender{name, [operation] { return TimePer<kTimes>(operation, 1e3); }};
     };
+    // The drop-down and the close-up are each told once a time.
     const std::vector<Contender> contenders = {
-        {"control", [=] { return millisecondsPer([=] { OpenAndCloseControl(hWndControl); }); }},
-        {"picker",
-         [=] {
-             return millisecondsPer([=] {
-                 ClickPickerButton(hWndPicker);
-                 PumpUntilIdle();
-                 ClickPickerButton(hWndPicker);
-                 PumpUntilIdle();
-             });
-         }},
-        {"floor", [=] {
-             // The windows a drop-down must have: a popup with a month calendar.
-             return millisecondsPer([=] {
-                 const HWND hWndPopup =
-                     CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP | WS_BORDER,
-                                     100, 100, 290, 180, hWndOwner, nullptr, nullptr, nullptr);
-                 CreateWindowExA(0, MONTHCAL_CLASSA, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 288,
-                                 178, hWndPopup, nullptr, nullptr, nullptr);
-                 ShowWindow(hWndPopup, SW_SHOWNOACTIVATE);
-                 PumpUntilIdle();
-                 DestroyWindow(hWndPopup);
-                 PumpUntilIdle();
-             });
-         }}};
-    PrintComparison("drop-down open and close, until idle (floor: a popup with a month calendar)",
+        millisecondsPer("control", {"the control's drop-down", FocusOn(hWndControl),
+                                    [=](int) { return OpenAndCloseControl(hWndControl); },
+                                    {&Heard::dropDowns, &Heard::closeUps}}),
+        millisecondsPer("picker", {"the picker's drop-down", FocusOn(hWndPicker),
+                                   [=](int) {
+                                       ClickPickerButton(hWndPicker);
+                                       const bool bOpened = IsCalendarOnScreen(hWndPicker);
+                                       ClickPickerButton(hWndPicker);
+                                       return bOpened && !IsCalendarOnScreen(hWndPicker);
+                                   },
+                                   {&Heard::dropDowns, &Heard::closeUps}}),
+        // The windows a drop-down must have: a popup with a month calendar.
+        millisecondsPer("floor", {"a popup with a month calendar", FocusOn(fields.PlainEdit()),
+                                  [=](int) {
+                                      const HWND hWndPopup = CreateWindowExA(
+                                          WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP | WS_BORDER,
+                                          100, 100, 290, 180, hWndOwner, nullptr, nullptr, nullptr);
+                                      const HWND hWndMonthCal = CreateWindowExA(
+                                          0, MONTHCAL_CLASSA, nullptr, WS_CHILD | WS_VISIBLE, 0, 0,
+                                          288, 178, hWndPopup, nullptr, nullptr, nullptr);
+                                      ShowWindow(hWndPopup, SW_SHOWNOACTIVATE);
+                                      PumpUntilIdle();
+                                      const bool bShown = IsWindowVisible(hWndMonthCal) != FALSE;
+                                      DestroyWindow(hWndPopup);
+                                      PumpUntilIdle();
+                                      return bShown;
+                                  },
+                                  {}})};
+    PrintComparison("drop-down opened and closed, until idle (control: F4 in its edit child; "
+                    "picker: a click on its button; floor: a popup with a month calendar)",
                     "ms", contenders, Interleave(contenders, settings.warmUp, settings.rounds));
 }
 
 void CompareRoundTrip(const Settings& settings, const Fields& fields)
 {
+    // The date read back must be the one set.
     auto roundTrip = [](HWND hWnd) {
-        return [hWnd] {
-            return MicrosecondsPer([] {},
-                                   [hWnd](int i) {
-                                       SYSTEMTIME st = {2008, 3, 0, static_cast<WORD>(1 + i % 28),
-                                                        0, 0, 0, 0};
-                                       SendMessageA(hWnd, DTM_SETSYSTEMTIME, GDT_VALID,
-                                                    reinterpret_cast<LPARAM>(&st));
-                                       SendMessageA(hWnd, DTM_GETSYSTEMTIME, 0,
-                                                    reinterpret_cast<LPARAM>(&st));
-                                   });
-        };
+        return std::function<bool(int)>([hWnd](int i) {
+            SYSTEMTIME st = {2008, 3, 0, static_cast<WORD>(1 + i % 28), 0, 0, 0, 0};
+            SendMessageA(hWnd, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+            SYSTEMTIME back = {};
+            SendMessageA(hWnd, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&back));
+            return back.wYear == st.wYear && back.wMonth == st.wMonth && back.wDay == st.wDay;
+        });
     };
     const HWND hWndPlain = fields.PlainEdit();
     const std::vector<Contender> contenders = {
-        {"control", roundTrip(fields.Control())},
-        {"picker", roundTrip(fields.Picker())},
-        {"floor", [hWndPlain] {
-             return MicrosecondsPer([] {},
-                                    [hWndPlain](int i) {
-                                        char text[16];
-                                        std::snprintf(text, sizeof text, "3/%d/2008", 1 + i % 28);
-                                        SetWindowTextA(hWndPlain, text);
-                                        GetWindowTextA(hWndPlain, text, sizeof text);
-                                    });
-         }}};
-    CompareCountingChanges("DTM_SETSYSTEMTIME + DTM_GETSYSTEMTIME (floor: WM_SETTEXT + "
-                           "WM_GETTEXT of a plain EDIT)",
-                           "us", contenders, settings);
+        MicrosecondsPer("control", {"the control's set and get", FocusOn(fields.Control()),
+                                    roundTrip(fields.Control()), {}}),
+        MicrosecondsPer("picker", {"the picker's set and get", FocusOn(fields.Picker()),
+                                   roundTrip(fields.Picker()), {}}),
+        MicrosecondsPer("floor", {"the plain EDIT's set and get", FocusOn(hWndPlain), [=](int i) {
+                                      char text[16];
+                                      std::snprintf(text, sizeof text, "3/%d/2008", 1 + i % 28);
+                                      SetWindowTextA(hWndPlain, text);
+                                      char back[16] = "";
+                                      GetWindowTextA(hWndPlain, back, sizeof back);
+                                      return std::strcmp(back, text) == 0;
+                                  },
+                                  {}})};
+    PrintComparison("DTM_SETSYSTEMTIME + DTM_GETSYSTEMTIME (floor: WM_SETTEXT + WM_GETTEXT of a "
+                    "plain EDIT), each side focused",
+                    "us", contenders, Interleave(contenders, settings.warmUp, settings.rounds));
 }
 
 struct Level {
@@ -368,8 +405,9 @@ void PrintCycles(const Settings& settings, const Fields& fields)
         PumpUntilIdle();
     });
     const HWND hWndControl = fields.Control();
-    PrintGrowth("drop-down open and close", settings.cycles,
-                [hWndControl] { OpenAndCloseControl(hWndControl); });
+    PrintGrowth("drop-down open and close", settings.cycles, [hWndControl] {
+        Require(OpenAndCloseControl(hWndControl), "the control's drop-down");
+    });
 }
 
 } // namespace

@@ -49,6 +49,8 @@ int CTempicor::CreateChildren(DWORD dwStyle, HFONT hFont)
     const DWORD editStyle = (dwStyle & (WS_DISABLED | ES_NOHIDESEL | ES_OEMCONVERT | ES_READONLY |
                                         ES_WANTRETURN | ES_NUMBER)) |
                             WS_VISIBLE | WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL;
+    // The edit child and the button share one creation hook.
+    const CWindowCreationBatch batch;
     if (!m_pEdit->Create(editStyle, editRect, this, kEditId))
         return -1;
     if (m_pButton != nullptr) {

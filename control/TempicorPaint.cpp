@@ -15,6 +15,20 @@ namespace {
 
 constexpr DWORD kBitmapStyles = BS_BITMAP | BS_CENTER;
 
+// Whether drawing in hWnd's device context can reach its child; also when
+// the context does not tell.
+bool Reaches(HDC hDC, HWND hWnd, HWND hWndChild)
+{
+    RECT clip = {};
+    if (GetClipBox(hDC, &clip) == ERROR)
+        return true;
+    RECT child = {};
+    GetWindowRect(hWndChild, &child);
+    MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&child), 2);
+    RECT both = {};
+    return IntersectRect(&both, &clip, &child) != FALSE;
+}
+
 // A bitmap id that LoadBitmap finds in hModule (null: the program); 0 asks
 // for none.
 bool IsBitmapOf(HINSTANCE hModule, UINT nID)
@@ -78,9 +92,13 @@ BOOL CTempicor::ShowButtonBitmaps()
     return TRUE;
 }
 
-BOOL CTempicor::OnEraseBkgnd(HDC)
+BOOL CTempicor::OnEraseBkgnd(HDC hDC)
 {
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+    // The picker's erasing paints over the edit child where the device
+    // context reaches it. A button that draws its parent's background
+    // behind itself reaches only its own place, and the edit child, painted
+    // already, need not be painted again.
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr && Reaches(hDC, m_hWnd, m_pEdit->m_hWnd))
         ::InvalidateRect(m_pEdit->m_hWnd, nullptr, TRUE);
     return static_cast<BOOL>(Default());
 }

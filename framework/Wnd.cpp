@@ -1,6 +1,7 @@
 #include "Wnd.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "Exception.h"
 
@@ -64,6 +65,9 @@ private:
 };
 
 thread_local CWindowCreationHook* t_pCreationHook = nullptr;
+// The thread's one creation hook, and the batches that keep it installed.
+thread_local HHOOK t_hCreationHook = nullptr;
+thread_local int t_nCreationBatches = 0;
 
 constexpr char kGenericWndClass[] = "TempicorFrameworkWnd";
 
@@ -122,9 +126,21 @@ void AfxUnregisterGenericWndClass()
 // ---------------------------------------------------------------------------
 // Creation hook
 
+CWindowCreationBatch::CWindowCreationBatch()
+{
+    if (t_nCreationBatches++ == 0)
+        t_hCreationHook = SetWindowsHookExA(WH_CBT, &CWindowCreationHook::CbtProc, nullptr,
+                                            GetCurrentThreadId());
+}
+
+CWindowCreationBatch::~CWindowCreationBatch()
+{
+    if (--t_nCreationBatches == 0 && t_hCreationHook != nullptr)
+        UnhookWindowsHookEx(std::exchange(t_hCreationHook, nullptr));
+}
+
 CWindowCreationHook::CWindowCreationHook(CWnd* pWnd, HWND hWndParent, HMENU hMenu)
-    : m_pWnd(pWnd), m_hWndParent(hWndParent), m_hMenu(hMenu), m_pOuter(t_pCreationHook),
-      m_hHook(SetWindowsHookExA(WH_CBT, &CbtProc, nullptr, GetCurrentThreadId()))
+    : m_pWnd(pWnd), m_hWndParent(hWndParent), m_hMenu(hMenu), m_pOuter(t_pCreationHook)
 {
     t_pCreationHook = this;
 }
@@ -132,8 +148,6 @@ CWindowCreationHook::CWindowCreationHook(CWnd* pWnd, HWND hWndParent, HMENU hMen
 CWindowCreationHook::~CWindowCreationHook()
 {
     t_pCreationHook = m_pOuter;
-    if (m_hHook != nullptr)
-        UnhookWindowsHookEx(m_hHook);
 }
 
 LRESULT CALLBACK CWindowCreationHook::CbtProc(int nCode, WPARAM wParam, LPARAM lParam)

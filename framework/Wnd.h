@@ -146,9 +146,20 @@ void AfxUnregisterGenericWndClass();
 // run while an outer handler may still use it.
 int AfxMessageDepth();
 
+// While one lives, the windows the thread's objects create, nested or one
+// after another, share one system hook instead of installing and removing
+// one each, a call into the system apiece.
+class CWindowCreationBatch {
+public:
+    CWindowCreationBatch();
+    ~CWindowCreationBatch();
+    CWindowCreationBatch(const CWindowCreationBatch&) = delete;
+    CWindowCreationBatch& operator=(const CWindowCreationBatch&) = delete;
+};
+
 // Attaches pWnd to the next window that the thread creates with the given
 // parent and menu/id, for as long as the object lives. Used by window and
-// dialog creation.
+// dialog creation; a batch of its own, or part of the one around it.
 class CWindowCreationHook {
 public:
     CWindowCreationHook(CWnd* pWnd, HWND hWndParent, HMENU hMenu);
@@ -157,10 +168,11 @@ public:
     CWindowCreationHook& operator=(const CWindowCreationHook&) = delete;
 
 private:
+    friend class CWindowCreationBatch;
     static LRESULT CALLBACK CbtProc(int nCode, WPARAM wParam, LPARAM lParam);
+    CWindowCreationBatch m_batch;
     CWnd* m_pWnd;
     HWND m_hWndParent;
     HMENU m_hMenu;
     CWindowCreationHook* m_pOuter;
-    HHOOK m_hHook;
 };

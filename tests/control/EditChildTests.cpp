@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "DateText.h"
 #include "DialogHostedControl.h"
 #include "Input.h"
 #include "LocaleBuffers.h"
@@ -21,6 +20,7 @@
 #include "Pump.h"
 #include "Recording.h"
 #include "Screenshot.h"
+#include "SystemTimes.h"
 #include "Tempicor.h"
 #include "TempicorEditCtrl.h"
 #include "TestDialogIds.h"
@@ -100,11 +100,7 @@ TEST(Typing, EachAcceptedCharacterReportsTheChangeAndThenTheParsedDate)
 {
     TypingHost host;
     ASSERT_TRUE(host.opened);
-    SYSTEMTIME want = {};
-    want.wYear = 2008;
-    want.wMonth = 12;
-    want.wDay = 13;
-    const std::string text(FormatDateText(DateFromSystemTime(want)));
+    const std::string text = ShortDateText(MakeSystemTime(2008, 12, 13));
 
     for (char ch : text) {
         SCOPED_TRACE(std::string("typing ") + ch);
@@ -943,11 +939,7 @@ TEST(Look, ClassicDialogWithTypedText)
 {
     TypingHost host;
     ASSERT_TRUE(host.opened);
-    SYSTEMTIME st = {};
-    st.wYear = 2008;
-    st.wMonth = 12;
-    st.wDay = 13;
-    TypeText(std::string(FormatDateText(DateFromSystemTime(st))));
+    TypeText(ShortDateText(MakeSystemTime(2008, 12, 13)));
     RedrawWindow(host.dialog.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpUntilIdle();
     EXPECT_FALSE(SaveScreenshot("edit_child_classic").empty());

@@ -1,6 +1,6 @@
 // Up, Down and F4 in the control's edit child, through real windows: the
 // messages one step sends in order, the read-only rules, the range clamp,
-// F4 in each look, and keys through the real input path.
+// the drop-down keys in each look, and keys through the real input path.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -12,13 +12,10 @@
 
 #include "Input.h"
 #include "LookOverride.h"
-#include "ProbeSeams.h"
-#include "Probes.h"
 #include "Pump.h"
 #include "Recording.h"
 #include "Tempicor.h"
 #include "TempicorEditCtrl.h"
-#include "ThemeApi.h"
 
 namespace {
 
@@ -98,13 +95,6 @@ protected:
         m_parent.log.Clear();
     }
 
-    void TearDown() override
-    {
-        theThemeApi.m_nThemed = -1;
-        GetProbeSeams().m_pfnGetVersionExA = &::GetVersionExA;
-        ResetVistaOrLaterCache();
-    }
-
     HWND Edit() const { return m_control.GetEditCtrl()->m_hWnd; }
 
     std::string EditText() const { return std::string(m_control.GetEditCtrl()->GetWindowText().View()); }
@@ -148,13 +138,6 @@ protected:
 // A key-down with Alt held, as the system sends it: repeat count 1, the
 // extended-key flag of the arrow keys and the Alt context code.
 constexpr LPARAM kAltDownLParam = MAKELPARAM(1, KF_EXTENDED | KF_ALTDOWN | 0x50);
-
-BOOL WINAPI ReportWindowsXp(LPOSVERSIONINFOA pInfo)
-{
-    pInfo->dwMajorVersion = 5;
-    pInfo->dwMinorVersion = 1;
-    return TRUE;
-}
 
 TEST_F(EditKeysTest, OneStepSendsItsMessagesInOrder)
 {
@@ -247,49 +230,6 @@ TEST_F(EditKeysTest, ReadOnlyModeStillSteps)
     EXPECT_EQ(DateChanges(), 1);
 }
 
-// F4 asks for the drop-down: a click of the own button, posted, in the
-// classic look and the themed look before Vista; the key itself, re-posted
-// to the picker, when the picker's own drop-down serves.
-TEST_F(EditKeysTest, F4InTheClassicLookPostsTheButtonCommand)
-{
-    theThemeApi.m_nThemed = 0;
-    CreateControl();
-    SendKey(VK_F4);
-    MSG msg;
-    ASSERT_TRUE(PeekPosted(WM_COMMAND, msg));
-    EXPECT_EQ(msg.wParam, MAKEWPARAM(CTempicor::kButtonId, 0));
-    EXPECT_EQ(reinterpret_cast<HWND>(msg.lParam), ::GetWindow(Edit(), GW_HWNDNEXT));
-    EXPECT_EQ(reinterpret_cast<HWND>(msg.lParam), m_control.GetDlgItem(CTempicor::kButtonId));
-}
-
-TEST_F(EditKeysTest, F4InTheThemedLookBeforeVistaPostsTheButtonCommand)
-{
-    GetProbeSeams().m_pfnGetVersionExA = &ReportWindowsXp;
-    ResetVistaOrLaterCache();
-    ASSERT_FALSE(IsVistaOrLater());
-    theThemeApi.m_nThemed = 1;
-    CreateControl();
-    ASSERT_NE(m_control.GetButton(), nullptr);
-    SendKey(VK_F4);
-    MSG msg;
-    ASSERT_TRUE(PeekPosted(WM_COMMAND, msg));
-    EXPECT_EQ(msg.wParam, MAKEWPARAM(CTempicor::kButtonId, 0));
-}
-
-TEST_F(EditKeysTest, F4InNativeDropDownModeRepostsTheKeyToThePicker)
-{
-    ASSERT_TRUE(IsVistaOrLater());
-    theThemeApi.m_nThemed = 1;
-    CreateControl();
-    ASSERT_EQ(m_control.GetButton(), nullptr);
-    ::SendMessageA(Edit(), WM_KEYDOWN, VK_F4, 0x003E0001);
-    MSG msg;
-    ASSERT_TRUE(PeekPosted(WM_KEYDOWN, msg));
-    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_F4));
-    EXPECT_EQ(msg.lParam, 0x003E0001);
-    EXPECT_FALSE(PeekPosted(WM_COMMAND, msg));
-}
-
 // Texts longer than the platform edit's default limit (30,000 characters
 // under Wine), as a program can set them: their fields step like any other,
 // also after the edit window was re-created for a read-only flip.
@@ -352,9 +292,12 @@ TEST_F(EditKeysTest, AStepBeyondTheEditsLimitChangesNothing)
     }
 }
 
-// Alt+Down and Alt+Up ask for the drop-down as F4 does, in every look; the
-// picker class gets the key itself, unchanged, when its drop-down serves.
-TEST_F(EditKeysTest, AltDownAndAltUpAskForTheDropDownInEachLook)
+// F4, Alt+Down and Alt+Up ask for the drop-down in every look: a click of
+// the own button, posted, which opens the control's calendar; or, when the
+// picker's own drop-down serves, the key itself, unchanged, re-posted to the
+// picker class, whose calendar then shows as a plain picker's does for that
+// key (Wine's picker opens on none of them).
+TEST_F(EditKeysTest, TheDropDownKeysOpenTheCalendarInEachLook)
 {
     const struct {
         const char* name;
@@ -366,25 +309,50 @@ TEST_F(EditKeysTest, AltDownAndAltUpAskForTheDropDownInEachLook)
         {"themed before Vista", true, false, false},
         {"native drop-down", true, true, true},
     };
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM vk;
+        LPARAM lParam;
+    } keys[] = {
+        {"F4", WM_KEYDOWN, VK_F4, 0x003E0001},
+        {"Alt+Down", WM_SYSKEYDOWN, VK_DOWN, kAltDownLParam},
+        {"Alt+Up", WM_SYSKEYDOWN, VK_UP, kAltDownLParam},
+    };
+    auto calendarOnScreen = [](HWND hWnd) {
+        const auto hMonthCal = reinterpret_cast<HWND>(::SendMessageA(hWnd, DTM_GETMONTHCAL, 0, 0));
+        return hMonthCal != nullptr && IsWindowVisible(hMonthCal) != FALSE;
+    };
     for (const auto& look : looks) {
-        for (const WORD vk : {VK_DOWN, VK_UP}) {
-            SCOPED_TRACE(testing::Message() << look.name << (vk == VK_DOWN ? ", Alt+Down" : ", Alt+Up"));
+        for (const auto& key : keys) {
+            SCOPED_TRACE(testing::Message() << look.name << ", " << key.name);
             LookOverride lookOverride(look.bThemed, look.bVista);
             CreateControl();
             SetEditText("12/05/2008", 4, 4);
 
-            ::SendMessageA(Edit(), WM_SYSKEYDOWN, vk, kAltDownLParam);
+            ::SendMessageA(Edit(), key.message, key.vk, key.lParam);
             MSG msg;
+            bool bWantOnScreen = true;
             if (look.bRepostsTheKey) {
-                ASSERT_TRUE(PeekPosted(WM_SYSKEYDOWN, msg));
-                EXPECT_EQ(msg.wParam, static_cast<WPARAM>(vk));
-                EXPECT_EQ(msg.lParam, kAltDownLParam);
+                ASSERT_TRUE(PeekPosted(key.message, msg));
+                EXPECT_EQ(msg.wParam, key.vk);
+                EXPECT_EQ(msg.lParam, key.lParam);
                 EXPECT_FALSE(PeekPosted(WM_COMMAND, msg));
+                CDateTimeCtrl picker;
+                ASSERT_TRUE(picker.Create(WS_VISIBLE, {10, 40, 160, 62}, &m_parent, kControlId + 1));
+                picker.SendMessage(key.message, key.vk, key.lParam);
+                PumpUntilIdle();
+                bWantOnScreen = calendarOnScreen(picker);
             } else {
                 ASSERT_TRUE(PeekPosted(WM_COMMAND, msg));
                 EXPECT_EQ(msg.wParam, MAKEWPARAM(CTempicor::kButtonId, 0));
                 EXPECT_EQ(reinterpret_cast<HWND>(msg.lParam), m_control.GetDlgItem(CTempicor::kButtonId));
             }
+            DispatchMessageA(&msg);
+            PumpUntilIdle();
+            EXPECT_EQ(calendarOnScreen(m_control), bWantOnScreen);
+            EXPECT_EQ(m_control.GetCalendarWnd() != nullptr, !look.bRepostsTheKey)
+                << "the control's own calendar";
             // Neither a step nor anything else.
             EXPECT_EQ(EditText(), "12/05/2008");
             EXPECT_EQ(DateChanges(), 0);

@@ -492,6 +492,41 @@ TEST(FontChange, NullOrDeletedFontKeepsALineOfText)
     }
 }
 
+// A text smaller than the 16-pixel line of 96 dpi gets that line grown to
+// the screen's resolution, and the arrow grows with it, so a small font
+// keeps the proportions it had at 96 dpi.
+TEST(FontChange, ASmallTextGetsTheLineAndArrowOfTheResolution)
+{
+    const struct {
+        int dpi;
+        int line;
+        int arrow;
+    } lines[] = {{96, 16, 13}, {144, 24, 20}};
+    const int dpi = ScreenDpi();
+    const auto* const want = std::find_if(std::begin(lines), std::end(lines),
+                                          [dpi](const auto& l) { return l.dpi == dpi; });
+    ASSERT_NE(want, std::end(lines)) << "no line known for " << dpi << " dpi";
+
+    ScopedThemed themed(kLooks[0] == Look::Classic ? 0 : 1);
+    FontDialog dialog(6, L"MS Shell Dlg", 120, 80);
+    CTempicor control;
+    // Taller than the line, so the edit child gets all of it.
+    ASSERT_TRUE(control.Create(WS_VISIBLE, {10, 10, 160, 50}, &dialog.wnd, 1000));
+    PumpUntilIdle();
+    const HWND hWndEdit = Child(control, CTempicor::kEditId);
+    ASSERT_LT(TextHeight(hWndEdit, dialog.Font()), want->line) << "a small text";
+    // The device context's own text, which the line never falls below.
+    ASSERT_LE(TextHeight(hWndEdit, nullptr), want->line);
+
+    const RECT edit = RectIn(hWndEdit, control);
+    EXPECT_EQ(edit.bottom - edit.top, want->line) << "edit " << edit;
+    const auto hArrowFont = reinterpret_cast<HFONT>(
+        SendMessageA(Child(control, CTempicor::kButtonId), WM_GETFONT, 0, 0));
+    LOGFONTA lf = {};
+    ASSERT_NE(GetObjectA(hArrowFont, sizeof lf, &lf), 0);
+    EXPECT_EQ(-lf.lfHeight, want->arrow);
+}
+
 // Every control whose text has the same height shows its arrow in the same
 // font; the last of them to go deletes it.
 TEST(FontChange, ArrowFontIsSharedAndGoesWithItsLastControl)

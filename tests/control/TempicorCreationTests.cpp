@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "CreationRefusal.h"
-#include "DateText.h"
 #include "DialogHostedControl.h"
 #include "Input.h"
 #include "LookOverride.h"
@@ -181,11 +180,6 @@ private:
     HFONT m_hFont;
 };
 
-std::string ShortDate(WORD year, WORD month, WORD day)
-{
-    return std::string(FormatDateText(DateFromSystemTime(MakeSystemTime(year, month, day))));
-}
-
 // The picker class's own answer, past the control.
 LRESULT PickerDefault(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -348,7 +342,7 @@ TEST_P(TemplateControl, MessageSentBeforeTheTakeOverIsHandledByTheCompleteContro
     };
     const Case cases[] = {
         {"DTM_SETSYSTEMTIME", DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&march15),
-         ShortDate(2008, 3, 15)},
+         ShortDateText(MakeSystemTime(2008, 3, 15))},
         {"WM_SETTEXT", WM_SETTEXT, 0, reinterpret_cast<LPARAM>("not a date"), "not a date"},
     };
     for (const Case& c : cases) {
@@ -556,7 +550,7 @@ TEST(TemplateControlInPlace, HandleKeptFromTheDialogsInitialisationStillReachesT
     const SYSTEMTIME march15 = MakeSystemTime(2008, 3, 15);
     EXPECT_TRUE(SendMessageA(hWndKept, DTM_SETSYSTEMTIME, GDT_VALID,
                              reinterpret_cast<LPARAM>(&march15)));
-    EXPECT_EQ(TextOf(host.Edit()), ShortDate(2008, 3, 15));
+    EXPECT_EQ(TextOf(host.Edit()), ShortDateText(MakeSystemTime(2008, 3, 15)));
 
     const SYSTEMTIME range[2] = {MakeSystemTime(2008, 1, 1), MakeSystemTime(2008, 12, 31)};
     SendMessageA(hWndKept, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
@@ -632,7 +626,8 @@ void ExpectOwnChildrenOnly(CTempicor& control, const StyleCase& c)
 
     const SYSTEMTIME st = MakeSystemTime(2008, 12, 13);
     EXPECT_TRUE(control.SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st)));
-    EXPECT_EQ(TextOf(GetDlgItem(control.m_hWnd, CTempicor::kEditId)), ShortDate(2008, 12, 13));
+    EXPECT_EQ(TextOf(GetDlgItem(control.m_hWnd, CTempicor::kEditId)),
+              ShortDateText(MakeSystemTime(2008, 12, 13)));
 }
 
 TEST(CreatedControl, IsNeverRecreatedAndIgnoresThePickerStyleOptions)
@@ -765,6 +760,63 @@ TEST(CreatedControl, CreatedHiddenShowsItsChildrenWhenShown)
     control.ShowWindow(SW_SHOW);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(control.m_hWnd, CTempicor::kEditId)));
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(control.m_hWnd, CTempicor::kButtonId)));
+}
+
+// Counts, while it lives, the paints of the thread's edit children of a
+// control.
+class EditChildPaints {
+public:
+    EditChildPaints()
+        : m_hHook(SetWindowsHookExA(WH_GETMESSAGE, &Hook, nullptr, GetCurrentThreadId()))
+    {
+        s_nPaints = 0;
+    }
+    ~EditChildPaints() { UnhookWindowsHookEx(m_hHook); }
+    EditChildPaints(const EditChildPaints&) = delete;
+    EditChildPaints& operator=(const EditChildPaints&) = delete;
+    int Count() const { return s_nPaints; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE && pMsg->message == WM_PAINT &&
+            GetDlgCtrlID(pMsg->hwnd) == static_cast<int>(CTempicor::kEditId) &&
+            IsOfClass(GetParent(pMsg->hwnd), DATETIMEPICK_CLASSA))
+            ++s_nPaints;
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static inline int s_nPaints = 0;
+    HHOOK m_hHook;
+};
+
+// A new control's edit child is painted once, however the control came: the
+// button drawing the control's background behind itself does not paint
+// over it.
+TEST(CreatedControl, TheEditChildIsPaintedOnceWhenItShows)
+{
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } ways[] = {
+        {"made by Create",
+         [] {
+             RecordingParent parent;
+             CTempicor control;
+             ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE, {10, 10, 130, 32}, &parent, 1234));
+             PumpUntilIdle();
+         }},
+        {"taken over in place", [] { ASSERT_TRUE(DialogHostedControl(TakeOver::InPlace).Open()); }},
+        {"replaced by a new window",
+         [] { ASSERT_TRUE(DialogHostedControl(TakeOver::NewWindow).Open()); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        EditChildPaints paints;
+        way.show();
+        EXPECT_EQ(paints.Count(), 1);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -92,15 +93,23 @@ TEST(PreSubclassWindow, RunsBeforeTheFirstMessageOfACreatedWindow)
     };
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_DATE_CLASSES};
     InitCommonControlsEx(&icc);
-    for (const auto& c : cases) {
-        FirstMessageWnd wnd;
-        ASSERT_TRUE(wnd.CreateEx(0, c.className, "", c.style, {10, 10, 150, 40},
-                                 c.child ? parent.m_hWnd : nullptr, c.child ? 5 : 0))
-            << c.what;
-        ExpectAttachedBeforeFirstMessage(wnd, c.what);
-        EXPECT_EQ(wnd.firstMessage, c.firstMessage) << c.what;
-        EXPECT_EQ(wnd.styleAtPreSubclass & c.style, c.style) << c.what;
-        EXPECT_EQ(wnd.SendMessage(kProbe), 77) << c.what;
+    // Each creation on its own, and all of them one after another in one
+    // batch, which shares its hook.
+    for (const bool bInBatch : {false, true}) {
+        SCOPED_TRACE(bInBatch ? "in one batch" : "each on its own");
+        std::optional<CWindowCreationBatch> batch;
+        if (bInBatch)
+            batch.emplace();
+        for (const auto& c : cases) {
+            FirstMessageWnd wnd;
+            ASSERT_TRUE(wnd.CreateEx(0, c.className, "", c.style, {10, 10, 150, 40},
+                                     c.child ? parent.m_hWnd : nullptr, c.child ? 5 : 0))
+                << c.what;
+            ExpectAttachedBeforeFirstMessage(wnd, c.what);
+            EXPECT_EQ(wnd.firstMessage, c.firstMessage) << c.what;
+            EXPECT_EQ(wnd.styleAtPreSubclass & c.style, c.style) << c.what;
+            EXPECT_EQ(wnd.SendMessage(kProbe), 77) << c.what;
+        }
     }
 }
 

@@ -230,6 +230,7 @@ TEST_F(Win32Api, TheControlsObjectGoesWithItsWindowWhicheverWayItCame)
         auto make = [&] {
             return c.bTakeOver ? TempicorTakeOver(MakePicker(parent.m_hWnd, c.dwPickerStyle)) : Create();
         };
+        const LONG_PTR parentProc = GetWindowLongPtrA(parent.m_hWnd, GWLP_WNDPROC);
         auto end = [&](HWND hControl) {
             if (c.bDestroyedWhileReporting)
                 SendMessageA(GetDlgItem(hControl, CTempicor::kEditId), WM_CHAR, '1', 1);
@@ -241,6 +242,8 @@ TEST_F(Win32Api, TheControlsObjectGoesWithItsWindowWhicheverWayItCame)
             PostMessageA(parent.m_hWnd, WM_NULL, 0, 0);
             PumpUntilIdle();
             parent.log.Clear();
+            // Nothing of the control is left in front of its parent.
+            EXPECT_EQ(GetWindowLongPtrA(parent.m_hWnd, GWLP_WNDPROC), parentProc);
         };
         end(make()); // what the library and the platform allocate once
 
@@ -253,6 +256,30 @@ TEST_F(Win32Api, TheControlsObjectGoesWithItsWindowWhicheverWayItCame)
         EXPECT_LT(growth, static_cast<long long>(sizeof(CTempicor)))
             << kCycles << " controls made and gone left " << growth << " bytes behind";
     }
+}
+
+// The parent's notifications pass the control first only when they are the
+// control's own: another child's NM_KILLFOCUS, sent while the focus goes
+// into the control's edit child, still reaches the parent.
+TEST_F(Win32Api, TheParentStillHearsItsOtherChildren)
+{
+    constexpr UINT kOtherId = kId + 1;
+    const HWND hOther =
+        CreateWindowExA(0, DATETIMEPICK_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 50, 150, 24,
+                        parent.m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kOtherId)),
+                        GetModuleHandleA(nullptr), nullptr);
+    const HWND hControl = Create();
+    ASSERT_NE(hControl, nullptr);
+    SetFocus(hOther);
+    PumpUntilIdle();
+    parent.log.Clear();
+
+    SetFocus(GetDlgItem(hControl, CTempicor::kEditId));
+    PumpUntilIdle();
+    EXPECT_TRUE(parent.log.From(kOtherId).Matches(
+        {{WM_NOTIFY, static_cast<int>(NM_KILLFOCUS), kOtherId, hOther}}));
+    DestroyWindow(hControl);
+    DestroyWindow(hOther);
 }
 
 // ---------------------------------------------------------------------------
