@@ -261,17 +261,19 @@ TEST(EditsBesidesTyping, KeysAndTheContextMenuReportTheNewDate)
         char key;          // a virtual key, or the menu item's accelerator
         const char* pszWantText;
         int nChanges; // the edit's EN_CHANGE; 0: the text stays, nothing is heard
+        SYSTEMTIME wantDate; // all zero: the text is no date
     };
+    const SYSTEMTIME kNoDate = {};
     // This platform's edit reports an undo as two changes.
     const Case cases[] = {
-        {"Delete", 2, 2, false, Way::Key, VK_DELETE, "3/5/2008", 1},
-        {"Delete at the end changes nothing", 9, 9, false, Way::Key, VK_DELETE, "3/15/2008", 0},
-        {"Shift+Delete cuts", 0, 9, false, Way::ShiftKey, VK_DELETE, "", 1},
-        {"Shift+Insert pastes", 0, 9, false, Way::ShiftKey, VK_INSERT, "4/1/2009", 1},
-        {"the menu's Cut", 0, 9, false, Way::Menu, 't', "", 1},
-        {"the menu's Paste", 0, 9, false, Way::Menu, 'p', "4/1/2009", 1},
-        {"the menu's Delete", 2, 3, false, Way::Menu, 'd', "3/5/2008", 1},
-        {"the menu's Undo", 2, 3, true, Way::Menu, 'u', "3/15/2008", 2},
+        {"Delete", 2, 2, false, Way::Key, VK_DELETE, "3/5/2008", 1, MakeSystemTime(2008, 3, 5)},
+        {"Delete at the end changes nothing", 9, 9, false, Way::Key, VK_DELETE, "3/15/2008", 0, kNoDate},
+        {"Shift+Delete cuts", 0, 9, false, Way::ShiftKey, VK_DELETE, "", 1, kNoDate},
+        {"Shift+Insert pastes", 0, 9, false, Way::ShiftKey, VK_INSERT, "4/1/2009", 1, MakeSystemTime(2009, 4, 1)},
+        {"the menu's Cut", 0, 9, false, Way::Menu, 't', "", 1, kNoDate},
+        {"the menu's Paste", 0, 9, false, Way::Menu, 'p', "4/1/2009", 1, MakeSystemTime(2009, 4, 1)},
+        {"the menu's Delete", 2, 3, false, Way::Menu, 'd', "3/5/2008", 1, MakeSystemTime(2008, 3, 5)},
+        {"the menu's Undo", 2, 3, true, Way::Menu, 'u', "3/15/2008", 2, MakeSystemTime(2008, 3, 15)},
     };
     TypingHost host;
     ASSERT_TRUE(host.opened);
@@ -306,15 +308,9 @@ TEST(EditsBesidesTyping, KeysAndTheContextMenuReportTheNewDate)
         ASSERT_TRUE(host.FromControl().Matches(want));
         const Notification& change = host.dialog.log.Entries().back();
         EXPECT_EQ(change.dwFlags, static_cast<DWORD>(GDT_VALID));
-        const COleDateTime date = ParseDateText(c.pszWantText);
-        if (date.GetStatus() == COleDateTime::valid) {
-            const SYSTEMTIME st = DateToSystemTime(date);
-            EXPECT_EQ(change.st.wYear, st.wYear);
-            EXPECT_EQ(change.st.wMonth, st.wMonth);
-            EXPECT_EQ(change.st.wDay, st.wDay);
-        } else {
-            EXPECT_TRUE(IsAllZero(change.st));
-        }
+        EXPECT_EQ(change.st.wYear, c.wantDate.wYear);
+        EXPECT_EQ(change.st.wMonth, c.wantDate.wMonth);
+        EXPECT_EQ(change.st.wDay, c.wantDate.wDay);
     }
 }
 
@@ -401,15 +397,8 @@ TEST(DoubleByte, OneCharacterGivesOneDateChangeWithTheNewText)
                                   {WM_COMMAND, EN_CHANGE, IDC_TEST_PICKER, control.m_hWnd},
                                   change}));
         const SYSTEMTIME& st = parent.log.Entries().back().st;
-        const COleDateTime date = ParseDateText(want.c_str());
-        if (date.GetStatus() == COleDateTime::valid) {
-            const SYSTEMTIME wantSt = DateToSystemTime(date);
-            EXPECT_EQ(st.wYear, wantSt.wYear);
-            EXPECT_EQ(st.wMonth, wantSt.wMonth);
-            EXPECT_EQ(st.wDay, wantSt.wDay);
-        } else {
-            EXPECT_TRUE(IsAllZero(st));
-        }
+        // Neither text is a date in this locale's form or to the platform.
+        EXPECT_TRUE(IsAllZero(st));
     }
 }
 
