@@ -1,6 +1,8 @@
 # Warnings, language dialect and linking for every target of this tree. The
-# language level (cxx_std_20) and the Windows version are usage requirements
-# of the libraries, so a host gets them too.
+# language level (cxx_std_20) is a usage requirement of the libraries, so a
+# host gets it too; the Windows version is this tree's own choice, and a
+# host's headers only need to reach the minimum framework/WindowsVersion.h
+# checks.
 include_guard(GLOBAL)
 
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -10,7 +12,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
 if(WIN32)
   # ANSI build: UNICODE stays undefined. Vista headers declare
   # DATETIMEPICKERINFO and the other newer common-control structures.
-  set(TEMPICOR_WINDOWS_DEFINITIONS _WIN32_WINNT=0x0600 WINVER=0x0600 _WIN32_IE=0x0600)
+  add_compile_definitions(_WIN32_WINNT=0x0600 WINVER=0x0600 _WIN32_IE=0x0600)
   # No MinGW runtime DLLs next to the .exe: libstdc++, libgcc and
   # winpthread are linked in.
   add_link_options(-static)

@@ -17,19 +17,30 @@ include(TempicorResources)
 
 enable_testing()
 
-set(TEMPICOR_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
-if(NOT EXISTS "${TEMPICOR_GOOGLETEST_DIR}/CMakeLists.txt")
-  message(FATAL_ERROR "No GoogleTest sources in ${TEMPICOR_GOOGLETEST_DIR} (Debian package googletest); "
-    "set TEMPICOR_GOOGLETEST_DIR, or TEMPICOR_BUILD_TESTS=OFF")
+# An installed GoogleTest of this build's platform first (a cross build
+# looks only in its own root: the host's is for Linux), else its sources.
+block()
+  if(CMAKE_CROSSCOMPILING)
+    set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+  endif()
+  find_package(GTest QUIET)
+  set(TEMPICOR_GTEST_FOUND ${GTest_FOUND} PARENT_SCOPE)
+endblock()
+if(NOT TEMPICOR_GTEST_FOUND)
+  set(TEMPICOR_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+  if(NOT EXISTS "${TEMPICOR_GOOGLETEST_DIR}/CMakeLists.txt")
+    message(FATAL_ERROR "No GoogleTest package, and no GoogleTest sources in ${TEMPICOR_GOOGLETEST_DIR} "
+      "(Debian package googletest); set GTest_DIR or TEMPICOR_GOOGLETEST_DIR, or TEMPICOR_BUILD_TESTS=OFF")
+  endif()
+  # GoogleTest's own cmake_minimum_required would otherwise let option()
+  # override the settings below.
+  set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
+  set(INSTALL_GTEST OFF)
+  if(WIN32)
+    set(gtest_disable_pthreads ON)
+  endif()
+  add_subdirectory("${TEMPICOR_GOOGLETEST_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 endif()
-# GoogleTest's own cmake_minimum_required would otherwise let option()
-# override the settings below.
-set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
-set(INSTALL_GTEST OFF)
-if(WIN32)
-  set(gtest_disable_pthreads ON)
-endif()
-add_subdirectory("${TEMPICOR_GOOGLETEST_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 
 get_filename_component(_tempicor_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(TEMPICOR_SCRIPTS_DIR "${_tempicor_root}/scripts")

@@ -8,8 +8,12 @@ set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_C_COMPILER_TARGET ${TEMPICOR_MINGW_TARGET})
 set(CMAKE_CXX_COMPILER_TARGET ${TEMPICOR_MINGW_TARGET})
 
-# The posix-thread GCC of the cross compiler, whichever its version.
+# The newest posix-thread GCC of the cross compiler.
 file(GLOB _tempicor_gcc LIST_DIRECTORIES true /usr/lib/gcc/${TEMPICOR_MINGW_TARGET}/*-posix)
+if(NOT _tempicor_gcc)
+  message(FATAL_ERROR "No posix-thread GCC in /usr/lib/gcc/${TEMPICOR_MINGW_TARGET} (Debian package g++-mingw-w64-i686)")
+endif()
+list(SORT _tempicor_gcc COMPARE NATURAL ORDER DESCENDING)
 list(GET _tempicor_gcc 0 _tempicor_gcc)
 set(CMAKE_C_FLAGS_INIT "--sysroot=/usr/${TEMPICOR_MINGW_TARGET}")
 # GCC's library defines type_info's equality out of line; clang would

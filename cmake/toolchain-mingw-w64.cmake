@@ -16,6 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # says (an installed Tempicor, for instance).
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-# CTest runs the .exe tests through Wine.
+# In the source tree, CTest runs the .exe tests through Wine. The copy
+# installed with the package is for a host's own build and sets no runner.
 get_filename_component(_tempicor_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${_tempicor_root}/scripts/wine-run.sh")
+if(EXISTS "${_tempicor_root}/scripts/wine-run.sh")
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${_tempicor_root}/scripts/wine-run.sh")
+endif()

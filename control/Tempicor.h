@@ -121,6 +121,7 @@ protected:
     LRESULT OnSetMcFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMcFont();
     LRESULT OnCloseMonthCal();
+    LRESULT OnGetIdealSize(SIZE* pSize);
     // The drop-down.
     BOOL OnButtonClicked(HWND hWndFrom);
     LRESULT OnCloseCalendar(WPARAM wParam, LPARAM lParam);
@@ -129,6 +130,8 @@ protected:
     BOOL OnCalendarGetDayState(NMHDR* pHeader, LRESULT* pResult);
     // What the parent hears of the children.
     BOOL OnEditCommand(UINT nCode, HWND hWndFrom);
+    // The edit child's text changed: the open calendar follows it.
+    void OnEditChange();
     BOOL OnTooltipTextRequest(NMHDR* pHeader, LRESULT* pResult);
     BOOL OnChildNotification(NMHDR* pHeader, LRESULT* pResult);
 
@@ -158,6 +161,11 @@ protected:
     // The calendar popup.
     BOOL OpenCalendar();
     BOOL CloseCalendar(BOOL bCancel);
+    // Sizes the open popup to its calendar and puts it in its place by the
+    // control, inside workArea.
+    void PlaceCalendar(const RECT& workArea);
+    // The same after the calendar's font changed while it is open.
+    void RefitCalendar();
     // The calendar's selection becomes the text; with the control's own
     // drop-down the parent hears it as a change, and bClose closes the
     // popup. TRUE when that answered the notification.
@@ -201,8 +209,13 @@ protected:
     // Measures the line of text the children are sized for, in hFont.
     void MeasureLine(HFONT hFont);
     // Places the children for a client area of cx by cy, unless nothing
-    // they depend on changed since they were last placed.
-    void LayoutChildren(int cx, int cy);
+    // they depend on changed since they were last placed; without bRepaint
+    // the moved children wait for whoever repaints them.
+    void LayoutChildren(int cx, int cy, BOOL bRepaint = TRUE);
+    // The look the children are placed for, and the edit child's height
+    // for the line last measured.
+    ControlLook LayoutLook() const;
+    int EditHeight() const;
     // The places for a client area of cx by cy, taken as the last ones;
     // none when they are the last ones already.
     std::optional<ChildPlacement> NewPlacement(int cx, int cy);
@@ -232,6 +245,9 @@ private:
     BOOL m_bRightAlign = FALSE;
     CTempicorCalendarWnd* m_pCalendar = nullptr;
     CString m_strDropDownText;
+    // The text and the open calendar's selection are being brought into
+    // step, one from the other: what that sets off is no change of the user's.
+    bool m_bSyncingCalendar = false;
     // A window the control made needs no take-over; a template window it
     // subclassed has one pending until its first message, and then it is
     // done. Back to not yet when the window goes.

@@ -22,12 +22,31 @@ constexpr DWORD kPopupStyle = WS_POPUP | WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER;
 // An entry of the control's colour table that leaves the calendar's own.
 constexpr COLORREF kKeepColor = 0xFFFFFFFF;
 
+// wnd's client area on the screen, left <= right also for a mirrored window
+// (whose client origin maps to its right edge).
 RECT ScreenClientRect(const CWnd& wnd)
 {
     RECT rect = {};
     wnd.GetClientRect(&rect);
     wnd.ClientToScreen(&rect);
+    if (rect.left > rect.right)
+        std::swap(rect.left, rect.right);
     return rect;
+}
+
+// The work area of the monitor that holds most of hWnd (the nearest one when
+// none does): a popup belongs on the control's own monitor.
+RECT MonitorWorkArea(HWND hWnd)
+{
+    RECT window = {};
+    ::GetWindowRect(hWnd, &window);
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoA(MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST), &info))
+        return info.rcWork;
+    RECT workArea = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    return workArea;
 }
 
 bool IsButtonDown(UINT message)
@@ -75,34 +94,22 @@ BOOL CTempicor::OpenCalendar()
     m_pCalendar = new CTempicorCalendarWnd(this, 0);
     CTempicorCalendarWnd& popup = *m_pCalendar;
 
-    RECT workArea = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    const RECT workArea = MonitorWorkArea(m_hWnd);
     RECT rect = {};
     GetWindowRect(&rect);
     rect.top = rect.bottom;
     if (rect.bottom >= workArea.bottom)
         rect.bottom = workArea.bottom;
     // Its WM_CREATE makes the month calendar, sizes the popup to it and
-    // gives the calendar the capture.
-    if (!popup.CreateEx(0, AfxGenericWndClass(), nullptr, kPopupStyle, rect, this, 0)) {
+    // gives the calendar the capture. A mirrored control's calendar is
+    // mirrored too, as a child of the control would be.
+    if (!popup.CreateEx(GetExStyle() & WS_EX_LAYOUTRTL, AfxGenericWndClass(), nullptr,
+                        kPopupStyle, rect, this, 0)) {
         // Nothing to show: the control stays closed, and the parent hears
         // of no drop-down.
         delete std::exchange(m_pCalendar, nullptr);
         return FALSE;
     }
-
-    RECT window = {};
-    GetWindowRect(&window);
-    RECT size = {};
-    popup.GetWindowRect(&size);
-    const PlainRect place =
-        PlacePopup(ToPlainRect(window), ToPlainRect(ScreenClientRect(*this)),
-                   ToPlainRect(ScreenClientRect(*m_pEdit)), size.right - size.left,
-                   size.bottom - size.top, ToPlainRect(workArea), m_bRightAlign != FALSE);
-    popup.SetWindowPos(nullptr, place.left, place.top, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // Never activated: the focus stays in the edit child.
-    popup.ShowWindow(SW_SHOWNA);
 
     // A popup that was made has its month calendar.
     CTempicorMonthCalCtrl& monthCal = *popup.GetMonthCal();
@@ -131,9 +138,37 @@ BOOL CTempicor::OpenCalendar()
             monthCal.SetColor(i, m_crMonthCal[i]);
     }
 
+    // Placed once the calendar has its font, which sets its size.
+    PlaceCalendar(workArea);
+    // Never activated: the focus stays in the edit child.
+    popup.ShowWindow(SW_SHOWNA);
+
     NMHDR header = {};
     NotifyParent(&header, DTN_DROPDOWN);
     return TRUE;
+}
+
+void CTempicor::PlaceCalendar(const RECT& workArea)
+{
+    CTempicorCalendarWnd& popup = *m_pCalendar;
+    popup.FitToMonthCal();
+    RECT window = {};
+    GetWindowRect(&window);
+    RECT size = {};
+    popup.GetWindowRect(&size);
+    const PlainRect place =
+        PlacePopup(ToPlainRect(window), ToPlainRect(ScreenClientRect(*this)),
+                   ToPlainRect(ScreenClientRect(*m_pEdit)), size.right - size.left,
+                   size.bottom - size.top, ToPlainRect(workArea), m_bRightAlign != FALSE,
+                   (GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    popup.SetWindowPos(nullptr, place.left, place.top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CTempicor::RefitCalendar()
+{
+    if (m_pCalendar != nullptr && m_pCalendar->m_hWnd != nullptr)
+        PlaceCalendar(MonitorWorkArea(m_hWnd));
 }
 
 BOOL CTempicor::CloseCalendar(BOOL bCancel)
@@ -223,18 +258,35 @@ int CTempicor::CTempicorCalendarWnd::OnCreate(LPCREATESTRUCT)
     m_pMonthCal->Create((m_dwMonthCalStyle & ~WS_VISIBLE) | WS_CHILD, origin, this, kMonthCalId);
     if (m_pMonthCal->m_hWnd == nullptr)
         return -1;
-    m_pMonthCal->SizeMinReq(TRUE);
     // Its parent is this popup; the closing messages go to the control.
     m_pMonthCal->SetOwner(m_pCtrl != nullptr ? m_pCtrl->m_hWnd : nullptr);
-
-    RECT rect = {};
-    m_pMonthCal->GetWindowRect(&rect);
-    CalcWindowRect(&rect);
-    SetWindowPos(HWND_TOPMOST, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOACTIVATE);
+    FitToMonthCal();
     m_pMonthCal->ShowWindow(SW_SHOW);
     ::SetCapture(m_pMonthCal->m_hWnd);
     return 0;
+}
+
+void CTempicor::CTempicorCalendarWnd::FitToMonthCal()
+{
+    // A popup that was made has its month calendar.
+    RECT need = {};
+    m_pMonthCal->GetMinReqRect(&need);
+    RECT rect = {};
+    m_pMonthCal->GetWindowRect(&rect);
+    if (rect.right - rect.left != need.right - need.left ||
+        rect.bottom - rect.top != need.bottom - need.top) {
+        m_pMonthCal->SizeMinReq(TRUE);
+        m_pMonthCal->GetWindowRect(&rect);
+    }
+    CalcWindowRect(&rect);
+    // Sized and made topmost once; the same again moves nothing.
+    RECT popup = {};
+    GetWindowRect(&popup);
+    if ((GetExStyle() & WS_EX_TOPMOST) != 0 && popup.right - popup.left == rect.right - rect.left &&
+        popup.bottom - popup.top == rect.bottom - rect.top)
+        return;
+    SetWindowPos(HWND_TOPMOST, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 void CTempicor::CTempicorCalendarWnd::OnActivateApp(BOOL bActive, DWORD)

@@ -34,6 +34,9 @@ public:
     using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                         CCreateContext* pContext);
+    // Makes the popup a topmost window as large as its month calendar's
+    // minimum size (for the calendar's font) and its border.
+    void FitToMonthCal();
     // Puts the popup back in front of every window on the display, without
     // activating it.
     void BringToFront();

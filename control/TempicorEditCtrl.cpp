@@ -5,6 +5,8 @@
 // text, and its name for screen readers.
 #include "TempicorEditCtrl.h"
 
+#include <utility>
+
 #include "DatePattern.h"
 #include "DateText.h"
 #include "LocaleBuffers.h"
@@ -22,6 +24,7 @@ BEGIN_MESSAGE_MAP(CTempicor::CTempicorEditCtrl, CEdit)
     ON_WM_NCCALCSIZE()
     ON_WM_STYLECHANGED()
     ON_WM_KILLFOCUS()
+    ON_WM_CONTEXTMENU()
     ON_WM_CREATE()
     ON_WM_SYSKEYDOWN()
     ON_WM_GETOBJECT()
@@ -97,6 +100,13 @@ void CTempicor::CTempicorEditCtrl::ApplyReadOnly(BOOL bReadOnly)
 
 void CTempicor::CTempicorEditCtrl::OnChar(UINT nChar, UINT, UINT)
 {
+    // The trail byte of a double-byte character belongs to a lead byte that
+    // passed: the character goes in now, and the parent hears of it once.
+    if (std::exchange(m_bTrailBytePending, false)) {
+        Default();
+        NotifyDateTimeChange();
+        return;
+    }
     const CTempicor* pControl = GetControl();
     if (pControl != nullptr && pControl->IsValidCharsOnly() && nChar >= 32) {
         const CString& validChars = pControl->GetValidChars();
@@ -113,8 +123,47 @@ void CTempicor::CTempicorEditCtrl::OnChar(UINT nChar, UINT, UINT)
             return;
         }
     }
+    if (nChar <= 0xFF && IsDBCSLeadByte(static_cast<BYTE>(nChar))) {
+        // A lead byte alone: an edit that waits for the trail byte changes
+        // nothing yet; one that took the trail byte from the queue has
+        // inserted the character.
+        if (DefaultChangesText())
+            NotifyDateTimeChange();
+        else
+            m_bTrailBytePending = true;
+        return;
+    }
     Default();
     NotifyDateTimeChange();
+}
+
+bool CTempicor::CTempicorEditCtrl::DefaultChangesText()
+{
+    const bool bOuterWatching = std::exchange(m_bWatchingChange, true);
+    const bool bOuterChanged = std::exchange(m_bTextChanged, false);
+    Default();
+    m_bWatchingChange = bOuterWatching;
+    const bool bChanged = m_bTextChanged;
+    m_bTextChanged = bOuterChanged || bChanged;
+    return bChanged;
+}
+
+void CTempicor::CTempicorEditCtrl::NoteTextChange()
+{
+    if (m_bWatchingChange)
+        m_bTextChanged = true;
+}
+
+void CTempicor::CTempicorEditCtrl::DefaultNotifyingChange()
+{
+    if (DefaultChangesText())
+        NotifyDateTimeChange();
+}
+
+void CTempicor::CTempicorEditCtrl::OnContextMenu(HWND, POINT)
+{
+    // The menu's Undo, Cut, Paste and Delete run inside this message.
+    DefaultNotifyingChange();
 }
 
 void CTempicor::CTempicorEditCtrl::NotifyDateTimeChange()

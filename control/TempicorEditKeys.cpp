@@ -40,7 +40,8 @@ void CTempicor::CTempicorEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFla
             RequestDropDown(WM_KEYDOWN, nChar, nRepCnt, nFlags);
         break;
     default:
-        Default();
+        // Delete, Shift+Delete and Shift+Insert change the text here.
+        DefaultNotifyingChange();
         break;
     }
 }

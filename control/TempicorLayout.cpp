@@ -3,7 +3,10 @@
 // read-only modes, the enabled state, and where the focus goes.
 #include "Tempicor.h"
 
+#include <algorithm>
+
 #include "ChildLayout.h"
+#include "DateText.h"
 #include "Gdi.h"
 #include "PlainRectConversion.h"
 #include "TempicorButton.h"
@@ -14,6 +17,11 @@ namespace {
 
 // The edit child's non-client inset when the control has a bitmap border.
 constexpr int kEditInset = 2;
+// The client width the ideal size is worked out at: any width wide enough
+// for the button, since the edit child takes what the button leaves.
+constexpr int kTrialWidth = 1000;
+// More than the face of any look leaves above and below the edit child.
+constexpr int kMaxFaceInset = 64;
 // The "DATEPICKER" part whose content rectangle holds the picker's text.
 constexpr int kDatePickerBorderPart = 2; // DP_DATEBORDER
 bool HasWindow(const CWnd* pWnd)
@@ -87,7 +95,7 @@ void CTempicor::GiveButtonArrowFont(BOOL bRedraw)
         m_pButton->SetFont(m_arrowFont.Get(), bRedraw);
 }
 
-void CTempicor::LayoutChildren(int cx, int cy)
+void CTempicor::LayoutChildren(int cx, int cy, BOOL bRepaint)
 {
     // Zero width or height: the children keep their last places.
     if (cx == 0 || cy == 0 || (!HasWindow(m_pEdit) && !HasWindow(m_pButton)))
@@ -96,9 +104,9 @@ void CTempicor::LayoutChildren(int cx, int cy)
     if (!placement)
         return;
     if (HasWindow(m_pEdit))
-        m_pEdit->MoveWindow(ToRect(placement->edit), TRUE);
+        m_pEdit->MoveWindow(ToRect(placement->edit), bRepaint);
     if (HasWindow(m_pButton))
-        m_pButton->MoveWindow(ToRect(placement->button), TRUE);
+        m_pButton->MoveWindow(ToRect(placement->button), bRepaint);
 }
 
 std::optional<ChildPlacement> CTempicor::NewPlacement(int cx, int cy)
@@ -106,14 +114,8 @@ std::optional<ChildPlacement> CTempicor::NewPlacement(int cx, int cy)
     if (!m_bLineMeasured)
         MeasureLine(GetFont());
 
-    // The picker's own button follows the visual style of the moment: without
-    // one it is the classic square, which no face query would tell.
-    const ControlLook look = m_look == ControlLook::ThemedVista && !theThemeApi.IsThemed()
-                                 ? ControlLook::Classic
-                                 : m_look;
-    // The edit child's inset must not eat into its line of text.
-    const int editHeight = m_line.height + (HasBitmapBorder() ? 2 * kEditInset : 0);
-    const LayoutInputs inputs = {look, cx, cy, editHeight, m_line.buttonWidth};
+    const int editHeight = EditHeight();
+    const LayoutInputs inputs = {LayoutLook(), cx, cy, editHeight, m_line.buttonWidth};
     if (m_lastLayout == inputs)
         return std::nullopt;
     m_lastLayout = inputs;
@@ -122,6 +124,91 @@ std::optional<ChildPlacement> CTempicor::NewPlacement(int cx, int cy)
     if (inputs.look == ControlLook::ThemedVista)
         pickerFace = QueryPickerFace(*this, cx, cy);
     return PlaceChildren(inputs.look, cx, cy, editHeight, m_line.buttonWidth, pickerFace);
+}
+
+LRESULT CTempicor::OnGetIdealSize(SIZE* pSize)
+{
+    // The picker's own answer fits the picker's own face; the edit child
+    // needs room for the whole text and its caret.
+    if (pSize == nullptr)
+        return FALSE;
+    SIZE picker = {};
+    DefWindowProc(DTM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&picker));
+    if (!HasWindow(m_pEdit)) {
+        *pSize = picker;
+        return TRUE;
+    }
+
+    // The text, or a date with a two-digit month and day when it is shorter.
+    const CString text = m_pEdit->GetWindowText();
+    SYSTEMTIME longDate = {};
+    longDate.wYear = 2008;
+    longDate.wMonth = 12;
+    longDate.wDay = 28;
+    const CString sample = FormatDateText(DateFromSystemTime(longDate));
+    SIZE textSize = {};
+    {
+        CClientDC dc(m_pEdit->m_hWnd);
+        const HGDIOBJ hOld = SelectObject(dc, m_pEdit->GetFont());
+        SIZE sampleSize = {};
+        GetTextExtentPoint32A(dc, text.GetString(), text.GetLength(), &textSize);
+        GetTextExtentPoint32A(dc, sample.GetString(), sample.GetLength(), &sampleSize);
+        textSize.cx = std::max(textSize.cx, sampleSize.cx);
+        SelectObject(dc, hOld);
+    }
+    const auto margins = static_cast<DWORD>(m_pEdit->SendMessage(EM_GETMARGINS));
+    UINT caretWidth = 1;
+    SystemParametersInfoA(SPI_GETCARETWIDTH, 0, &caretWidth, 0);
+    RECT editWindow = {};
+    RECT editClient = {};
+    m_pEdit->GetWindowRect(&editWindow);
+    m_pEdit->GetClientRect(&editClient);
+    const int editWidth = (editWindow.right - editWindow.left - editClient.right) +
+                          LOWORD(margins) + HIWORD(margins) + textSize.cx +
+                          static_cast<int>(caretWidth);
+
+    RECT window = {};
+    RECT client = {};
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    const int frameWidth = window.right - window.left - client.right;
+    const int frameHeight = window.bottom - window.top - client.bottom;
+    if (!m_bLineMeasured)
+        MeasureLine(GetFont());
+    const int editHeight = EditHeight();
+
+    // The least height, from the picker's, at which the edit child lies
+    // inside the client area (the face of the Vista look has an inset), and
+    // what the layout leaves beside the edit child at that height.
+    const ControlLook look = LayoutLook();
+    const int cyFirst = std::max(static_cast<int>(picker.cy) - frameHeight, editHeight);
+    int cy = cyFirst;
+    PlainRect edit;
+    for (;; ++cy) {
+        std::optional<PickerFace> pickerFace;
+        if (look == ControlLook::ThemedVista)
+            pickerFace = QueryPickerFace(*this, kTrialWidth, cy);
+        edit = PlaceChildren(look, kTrialWidth, cy, editHeight, m_line.buttonWidth, pickerFace).edit;
+        if ((edit.top >= 0 && edit.bottom <= cy) || cy >= cyFirst + kMaxFaceInset)
+            break;
+    }
+    pSize->cx = frameWidth + (kTrialWidth - (edit.right - edit.left)) + editWidth;
+    pSize->cy = frameHeight + cy;
+    return TRUE;
+}
+
+ControlLook CTempicor::LayoutLook() const
+{
+    // The picker's own button follows the visual style of the moment: without
+    // one it is the classic square, which no face query would tell.
+    return m_look == ControlLook::ThemedVista && !theThemeApi.IsThemed() ? ControlLook::Classic
+                                                                         : m_look;
+}
+
+int CTempicor::EditHeight() const
+{
+    // The edit child's inset must not eat into its line of text.
+    return m_line.height + (HasBitmapBorder() ? 2 * kEditInset : 0);
 }
 
 bool CTempicor::HasBitmapBorder() const

@@ -4,6 +4,10 @@
 // handlers share.
 #include "Tempicor.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+
 #include "DateText.h"
 #include "Exception.h"
 #include "TempicorButton.h"
@@ -19,6 +23,35 @@ bool IsColorIndex(WPARAM wIndex)
 {
     return wIndex < kColorCount;
 }
+
+// Keeps the windows that have nothing to paint now so: whatever invalidates
+// them meanwhile (an edit window invalidates itself when it is resized) is
+// dropped when this goes. What they had to paint before still paints.
+class PaintsHeldBack {
+public:
+    PaintsHeldBack(bool bHold, std::initializer_list<HWND> windows)
+    {
+        if (!bHold)
+            return;
+        for (const HWND hWnd : windows) {
+            if (hWnd != nullptr && !GetUpdateRect(hWnd, nullptr, FALSE) && m_nClean < std::size(m_clean))
+                m_clean[m_nClean++] = hWnd;
+        }
+    }
+    ~PaintsHeldBack()
+    {
+        for (std::size_t i = 0; i < m_nClean; ++i) {
+            if (IsWindow(m_clean[i]))
+                ValidateRect(m_clean[i], nullptr);
+        }
+    }
+    PaintsHeldBack(const PaintsHeldBack&) = delete;
+    PaintsHeldBack& operator=(const PaintsHeldBack&) = delete;
+
+private:
+    HWND m_clean[3] = {};
+    std::size_t m_nClean = 0;
+};
 
 } // namespace
 
@@ -56,11 +89,15 @@ LRESULT CTempicor::OnGetTextLength()
 
 void CTempicor::OnSetFont(HFONT hFont, BOOL bRedraw)
 {
+    // Without the redraw flag nothing paints: the parent redraws when its
+    // batch of changes is done.
+    const PaintsHeldBack held(!bRedraw, {m_hWnd, m_pEdit != nullptr ? m_pEdit->m_hWnd : nullptr,
+                                         m_pButton != nullptr ? m_pButton->m_hWnd : nullptr});
     GiveChildrenFont(hFont, bRedraw);
     Default();
     RECT client = {};
     GetClientRect(&client);
-    LayoutChildren(client.right, client.bottom);
+    LayoutChildren(client.right, client.bottom, bRedraw);
 }
 
 void CTempicor::OnThemeChanged()
@@ -197,6 +234,8 @@ LRESULT CTempicor::OnSetMcFont(WPARAM wParam, LPARAM lParam)
         if (hWndMonthCal == nullptr)
             return 0;
         ::SendMessageA(hWndMonthCal, WM_SETFONT, wParam, lParam);
+        // The calendar's size goes with its font.
+        RefitCalendar();
     }
     return Default();
 }

@@ -1,7 +1,8 @@
 // CTempicor: the drop-down command of the button and of F4, and the
 // notifications the control receives: the open calendar's selection becomes
-// the edit child's text and the parent's DTN_DATETIMECHANGE; the children's
-// own notifications and tooltip requests go on to the parent unchanged.
+// the edit child's text and the parent's DTN_DATETIMECHANGE, and the edit
+// child's text becomes the open calendar's selection; the children's own
+// notifications and tooltip requests go on to the parent unchanged.
 #include "Tempicor.h"
 
 #include "DateText.h"
@@ -42,9 +43,17 @@ BOOL CTempicor::TakeCalendarSelection(NMHDR* pHeader, LRESULT* pResult, bool bCl
 {
     if (!IsFromOpenMonthCal(pHeader))
         return FALSE;
+    // A selection that the text moved is the text's already.
+    if (m_bSyncingCalendar) {
+        *pResult = 0;
+        return TRUE;
+    }
     const auto* pSelChange = reinterpret_cast<const NMSELCHANGE*>(pHeader);
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr) {
+        m_bSyncingCalendar = true;
         m_pEdit->SetWindowText(FormatDateText(DateFromSystemTime(pSelChange->stSelStart)));
+        m_bSyncingCalendar = false;
+    }
     // Our own popup drives the date only in the looks that have our own
     // button; the picker's calendar tells the parent itself.
     if (m_look == ControlLook::ThemedVista)
@@ -80,6 +89,8 @@ BOOL CTempicor::OnCalendarGetDayState(NMHDR* pHeader, LRESULT* pResult)
 
 BOOL CTempicor::OnEditCommand(UINT nCode, HWND)
 {
+    if (nCode == EN_CHANGE)
+        OnEditChange();
     const HWND hWndParent = GetParent();
     if (hWndParent == nullptr)
         return FALSE;
@@ -110,4 +121,25 @@ BOOL CTempicor::OnChildNotification(NMHDR* pHeader, LRESULT* pResult)
     if (::GetParent(pHeader->hwndFrom) != m_hWnd)
         return FALSE;
     return ForwardToParent(pHeader, pResult);
+}
+
+void CTempicor::OnEditChange()
+{
+    if (m_pEdit == nullptr)
+        return;
+    m_pEdit->NoteTextChange();
+    const HWND hWndMonthCal = GetPopupMonthCal();
+    if (hWndMonthCal == nullptr || m_bSyncingCalendar)
+        return;
+    // A date within the range becomes the calendar's selection; anything
+    // else leaves the calendar where it is.
+    const COleDateTime date = ParseDateText(m_pEdit->GetWindowText());
+    if (date.GetStatus() != COleDateTime::valid ||
+        (m_pMinDate != nullptr && IsDateBefore(date, *m_pMinDate)) ||
+        (m_pMaxDate != nullptr && IsDateAfter(date, *m_pMaxDate)))
+        return;
+    SYSTEMTIME st = DateToSystemTime(date);
+    m_bSyncingCalendar = true;
+    ::SendMessageA(hWndMonthCal, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&st));
+    m_bSyncingCalendar = false;
 }

@@ -44,6 +44,7 @@ BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
     ON_MESSAGE(DTM_SETMCFONT, OnSetMcFont)
     ON_MESSAGE_NOPARAMS(DTM_GETMCFONT, OnGetMcFont)
     ON_MESSAGE_NOPARAMS(DTM_CLOSEMONTHCAL, OnCloseMonthCal)
+    ON_MESSAGE_LPARAM(DTM_GETIDEALSIZE, OnGetIdealSize)
     // The drop-down: the button (F4 clicks it too) and the popup
     // (TempicorNotify.cpp; closing in TempicorCalendar.cpp).
     ON_CONTROL_EX(BN_CLICKED, kButtonId, OnButtonClicked)
@@ -51,7 +52,8 @@ BEGIN_MESSAGE_MAP(CTempicor, CDateTimeCtrl)
     ON_NOTIFY_ANY_ID_EX(MCN_SELCHANGE, OnCalendarSelChange)
     ON_NOTIFY_ANY_ID_EX(MCN_SELECT, OnCalendarSelect)
     ON_NOTIFY_ANY_ID_EX(MCN_GETDAYSTATE, OnCalendarGetDayState)
-    // What the parent hears of the children (TempicorNotify.cpp).
+    // What the parent hears of the children, and the open calendar
+    // following the text (TempicorNotify.cpp).
     ON_CONTROL_ANY_CODE_EX(kEditId, OnEditCommand)
     ON_NOTIFY_ANY_ID_EX(TTN_GETDISPINFOA, OnTooltipTextRequest)
     ON_NOTIFY_ANY_ID_EX(TTN_GETDISPINFOW, OnTooltipTextRequest)

@@ -1,12 +1,14 @@
 #include "PopupPlacement.h"
 
 PlainRect PlacePopup(const PlainRect& window, const PlainRect& client, const PlainRect& edit,
-                     int width, int height, const PlainRect& workArea, bool bRightAlign)
+                     int width, int height, const PlainRect& workArea, bool bRightAlign,
+                     bool bMirrored)
 {
     PlainRect popup;
     popup.top = client.bottom;
     popup.bottom = popup.top + height;
-    if (bRightAlign) {
+    // A mirrored layout leads from the right: both rules turn round.
+    if (bRightAlign != bMirrored) {
         popup.right = edit.right;
         popup.left = edit.right - width;
     } else {
@@ -19,10 +21,12 @@ PlainRect PlacePopup(const PlainRect& window, const PlainRect& client, const Pla
         popup.top -= up;
         popup.bottom -= up;
     }
-    if (popup.left < workArea.left) {
-        const int right = workArea.left - popup.left;
-        popup.left += right;
-        popup.right += right;
-    }
+    int shift = 0;
+    if (!bMirrored && popup.left < workArea.left)
+        shift = workArea.left - popup.left;
+    else if (bMirrored && popup.right > workArea.right)
+        shift = workArea.right - popup.right;
+    popup.left += shift;
+    popup.right += shift;
     return popup;
 }

@@ -2,7 +2,7 @@
 // month calendar, as thin typed wrappers of their messages.
 #pragma once
 
-#include <windows.h>
+#include "WindowsVersion.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,7 @@
 // Owning wrappers of GDI objects and device contexts.
 #pragma once
 
-#include <windows.h>
+#include "WindowsVersion.h"
 
 class CGdiObject {
 public:

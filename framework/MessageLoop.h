@@ -4,7 +4,7 @@
 // translated and dispatched.
 #pragma once
 
-#include <windows.h>
+#include "WindowsVersion.h"
 
 // TRUE when some window's PreTranslateMessage consumed the message.
 BOOL AfxPreTranslateMessage(MSG* pMsg);

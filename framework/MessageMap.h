@@ -4,7 +4,7 @@
 // END_MESSAGE_MAP; lookups walk from the class's own table to its bases'.
 #pragma once
 
-#include <windows.h>
+#include "WindowsVersion.h"
 
 #include <tuple>
 #include <type_traits>
@@ -196,6 +196,16 @@ bool Mouse(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
 }
 
 template <class T, auto Fn>
+bool ContextMenu(CCmdTarget* p, WPARAM w, LPARAM l, LRESULT* r)
+{
+    // Screen coordinates; (-1, -1) when the menu key asked for it.
+    const POINT pt = {static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+    (Self<T>(p)->*Fn)(reinterpret_cast<HWND>(w), pt);
+    *r = AfxLastDefaultResult();
+    return true;
+}
+
+template <class T, auto Fn>
 bool EraseBkgnd(CCmdTarget* p, WPARAM w, LPARAM, LRESULT* r)
 {
     *r = (Self<T>(p)->*Fn)(reinterpret_cast<HDC>(w));
@@ -380,6 +390,7 @@ protected:                                                                     \
 #define ON_WM_KEYDOWN() FW_ON_MSG(WM_KEYDOWN, Key, OnKeyDown)
 #define ON_WM_CHAR() FW_ON_MSG(WM_CHAR, Key, OnChar)
 #define ON_WM_SYSKEYDOWN() FW_ON_MSG(WM_SYSKEYDOWN, Key, OnSysKeyDown)
+#define ON_WM_CONTEXTMENU() FW_ON_MSG(WM_CONTEXTMENU, ContextMenu, OnContextMenu)
 // LRESULT OnGetObject(DWORD dwFlags, DWORD dwObjId)
 #define ON_WM_GETOBJECT() FW_ON_MSG(WM_GETOBJECT, AccObject, OnGetObject)
 #define ON_WM_PAINT() FW_ON_MSG(WM_PAINT, Void, OnPaint)

@@ -1,5 +1,7 @@
 #include "OleDateTime.h"
 
+#include "WideText.h"
+
 #include <oleauto.h>
 
 #include <ctime>
@@ -11,27 +13,6 @@ bool SameFields(const SYSTEMTIME& a, const SYSTEMTIME& b)
 {
     return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay &&
            a.wHour == b.wHour && a.wMinute == b.wMinute && a.wSecond == b.wSecond;
-}
-
-bool Widen(LPCSTR text, std::wstring& wide)
-{
-    const int length = MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 0)
-        return false;
-    wide.assign(static_cast<std::size_t>(length), L'\0');
-    return MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, wide.data(), length) == length;
-}
-
-CString Narrow(const wchar_t* wide)
-{
-    const int length = WideCharToMultiByte(CP_THREAD_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 0)
-        return CString();
-    CString text;
-    WideCharToMultiByte(CP_THREAD_ACP, 0, wide, -1, text.GetBuffer(length - 1), length, nullptr,
-                        nullptr);
-    text.ReleaseBuffer();
-    return text;
 }
 
 } // namespace
@@ -67,7 +48,7 @@ bool COleDateTime::ParseDateTime(LPCSTR lpszDate, DWORD dwFlags, LCID lcid)
     m_dt = 0.0;
     m_status = invalid;
     std::wstring wide;
-    if (!Widen(lpszDate != nullptr ? lpszDate : "", wide))
+    if (!WidenText(lpszDate != nullptr ? lpszDate : "", wide))
         return false;
     const HRESULT hr = VarDateFromStr(wide.data(), lcid, dwFlags, &m_dt);
     if (SUCCEEDED(hr)) {
@@ -85,7 +66,7 @@ CString COleDateTime::Format(DWORD dwFlags, LCID lcid) const
     BSTR text = nullptr;
     if (m_status != valid || FAILED(VarBstrFromDate(m_dt, lcid, dwFlags, &text)) || text == nullptr)
         return CString("Invalid DateTime");
-    CString result = Narrow(text);
+    CString result = NarrowText(text);
     SysFreeString(text);
     return result;
 }

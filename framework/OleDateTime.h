@@ -2,7 +2,7 @@
 // automation routines in a given locale.
 #pragma once
 
-#include <windows.h>
+#include "WindowsVersion.h"
 
 #include "String.h"
 

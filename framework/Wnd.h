@@ -4,7 +4,7 @@
 // window's first message, and detached when the window is destroyed.
 #pragma once
 
-#include <windows.h>
+#include "WindowsVersion.h"
 
 #include "MessageMap.h"
 #include "String.h"

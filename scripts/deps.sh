@@ -12,6 +12,9 @@ packages=(
   clang libclang-rt-14-dev
   # The shell checker checks the scripts (a test of the native build).
   shellcheck
+  # llvm-dlltool makes tempicor.lib; lld-link links a test program
+  # against it as an MS linker does.
+  lld llvm
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix
   # fonts-wine is only a recommendation of Wine, but without it Wine has no
   # Tahoma and no Marlett (the glyphs of arrows and caption buttons).

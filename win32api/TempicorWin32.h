@@ -21,6 +21,9 @@
 
 #include <windows.h>
 
+/* The DTN_* and NM_* notifications a control sends, and their structures. */
+#include <commctrl.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -68,8 +71,11 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
 
 /* wParam 0; lParam: LPCSTR, the text to test, or NULL (or "") for the
  * control's own text. Returns TRUE when the text is a date in the user's
- * short-date form, FALSE otherwise. */
+ * short-date form, FALSE otherwise. TPCM_ISVALIDDATESTRINGW takes an
+ * LPCWSTR, converted to the thread's ANSI code page, in which the control
+ * reads its own text. */
 #define TPCM_ISVALIDDATESTRING (TPCM_FIRST + 0)
+#define TPCM_ISVALIDDATESTRINGW (TPCM_FIRST + 5)
 
 /* wParam: TRUE to refuse typed characters outside the allowed set, FALSE
  * to accept all; lParam 0. Returns TRUE. */
@@ -77,8 +83,11 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
 
 /* wParam 0; lParam: LPCSTR, the allowed characters; "" is the digits and
  * the locale's date separator. The control keeps a copy. Returns TRUE;
- * FALSE, changing nothing, when lParam is NULL. */
+ * FALSE, changing nothing, when lParam is NULL. TPCM_SETVALIDCHARSW takes
+ * an LPCWSTR, converted to the thread's ANSI code page, in which the
+ * control reads its own text. */
 #define TPCM_SETVALIDCHARS (TPCM_FIRST + 2)
+#define TPCM_SETVALIDCHARSW (TPCM_FIRST + 6)
 
 /* wParam: TRUE for read-only mode (no typing; Up, Down, F4 and the
  * calendar still change the date), FALSE to end it; lParam 0. Returns TRUE. */
@@ -93,18 +102,47 @@ TEMPICORAPI HWND WINAPI TempicorCreate(DWORD dwStyle, const RECT* prcPosition, H
 #define TPCM_SETBUTTONBITMAPS (TPCM_FIRST + 4)
 
 /* The messages as calls; each gives the message's result (TRUE or FALSE,
- * as above), and may be used as a statement. */
-#define Tempicor_IsValidDateString(hwnd, pszText) \
-    ((BOOL)SendMessageA((hwnd), TPCM_ISVALIDDATESTRING, 0, (LPARAM)(LPCSTR)(pszText)))
-#define Tempicor_SetValidCharsOnly(hwnd, fOn) \
-    SendMessageA((hwnd), TPCM_SETVALIDCHARSONLY, (WPARAM)(BOOL)(fOn), 0)
-#define Tempicor_SetValidChars(hwnd, pszChars) \
-    SendMessageA((hwnd), TPCM_SETVALIDCHARS, 0, (LPARAM)(LPCSTR)(pszChars))
-#define Tempicor_SetReadOnly(hwnd, fReadOnly) \
-    SendMessageA((hwnd), TPCM_SETREADONLY, (WPARAM)(BOOL)(fReadOnly), 0)
-#define Tempicor_SetButtonBitmaps(hwnd, hModule, nIdBitmap, nIdBitmapDisabled)                 \
-    SendMessageA((hwnd), TPCM_SETBUTTONBITMAPS,                                                 \
-                 MAKEWPARAM((WORD)(nIdBitmap), (WORD)(nIdBitmapDisabled)), (LPARAM)(HINSTANCE)(hModule))
+ * as above), and may be used as a statement. They take their arguments'
+ * own types, so a text of the other character width does not compile.
+ * Tempicor_IsValidDateString and Tempicor_SetValidChars are the wide forms
+ * when UNICODE is defined, the ANSI forms otherwise. */
+static __inline BOOL Tempicor_IsValidDateStringA(HWND hwnd, LPCSTR pszText)
+{
+    return (BOOL)SendMessageA(hwnd, TPCM_ISVALIDDATESTRING, 0, (LPARAM)pszText);
+}
+static __inline BOOL Tempicor_IsValidDateStringW(HWND hwnd, LPCWSTR pszText)
+{
+    return (BOOL)SendMessageW(hwnd, TPCM_ISVALIDDATESTRINGW, 0, (LPARAM)pszText);
+}
+static __inline BOOL Tempicor_SetValidCharsA(HWND hwnd, LPCSTR pszChars)
+{
+    return (BOOL)SendMessageA(hwnd, TPCM_SETVALIDCHARS, 0, (LPARAM)pszChars);
+}
+static __inline BOOL Tempicor_SetValidCharsW(HWND hwnd, LPCWSTR pszChars)
+{
+    return (BOOL)SendMessageW(hwnd, TPCM_SETVALIDCHARSW, 0, (LPARAM)pszChars);
+}
+static __inline BOOL Tempicor_SetValidCharsOnly(HWND hwnd, BOOL fOn)
+{
+    return (BOOL)SendMessageA(hwnd, TPCM_SETVALIDCHARSONLY, (WPARAM)fOn, 0);
+}
+static __inline BOOL Tempicor_SetReadOnly(HWND hwnd, BOOL fReadOnly)
+{
+    return (BOOL)SendMessageA(hwnd, TPCM_SETREADONLY, (WPARAM)fReadOnly, 0);
+}
+static __inline BOOL Tempicor_SetButtonBitmaps(HWND hwnd, HINSTANCE hModule, UINT nIdBitmap,
+                                               UINT nIdBitmapDisabled)
+{
+    return (BOOL)SendMessageA(hwnd, TPCM_SETBUTTONBITMAPS,
+                              MAKEWPARAM((WORD)nIdBitmap, (WORD)nIdBitmapDisabled), (LPARAM)hModule);
+}
+#ifdef UNICODE
+#define Tempicor_IsValidDateString Tempicor_IsValidDateStringW
+#define Tempicor_SetValidChars Tempicor_SetValidCharsW
+#else
+#define Tempicor_IsValidDateString Tempicor_IsValidDateStringA
+#define Tempicor_SetValidChars Tempicor_SetValidCharsA
+#endif
 
 #ifdef __cplusplus
 }

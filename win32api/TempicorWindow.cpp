@@ -3,6 +3,7 @@
 #include "ParentReflection.h"
 #include "TempicorWin32.h"
 #include "ThreadHook.h"
+#include "WideText.h"
 
 BEGIN_MESSAGE_MAP(CTempicorWindow, CTempicor)
     ON_MESSAGE_NOPARAMS(DTM_SETFORMATA, OnSetFormat)
@@ -10,6 +11,8 @@ BEGIN_MESSAGE_MAP(CTempicorWindow, CTempicor)
     ON_MESSAGE(TPCM_ISVALIDDATESTRING, OnIsValidDateString)
     ON_MESSAGE(TPCM_SETVALIDCHARSONLY, OnSetValidCharsOnly)
     ON_MESSAGE(TPCM_SETVALIDCHARS, OnSetValidChars)
+    ON_MESSAGE(TPCM_ISVALIDDATESTRINGW, OnIsValidDateStringW)
+    ON_MESSAGE(TPCM_SETVALIDCHARSW, OnSetValidCharsW)
     ON_MESSAGE(TPCM_SETREADONLY, OnSetReadOnly)
     ON_MESSAGE(TPCM_SETBUTTONBITMAPS, OnSetButtonBitmaps)
 END_MESSAGE_MAP()
@@ -57,6 +60,14 @@ LRESULT CTempicorWindow::OnIsValidDateString(WPARAM, LPARAM lParam)
     return IsValidDateString(reinterpret_cast<LPCSTR>(lParam));
 }
 
+LRESULT CTempicorWindow::OnIsValidDateStringW(WPARAM, LPARAM lParam)
+{
+    const auto pszText = reinterpret_cast<LPCWSTR>(lParam);
+    if (pszText == nullptr)
+        return IsValidDateString(nullptr);
+    return IsValidDateString(NarrowText(pszText));
+}
+
 LRESULT CTempicorWindow::OnSetValidCharsOnly(WPARAM wParam, LPARAM)
 {
     SetValidCharsOnly(wParam != 0);
@@ -69,6 +80,15 @@ LRESULT CTempicorWindow::OnSetValidChars(WPARAM, LPARAM lParam)
     if (pszChars == nullptr)
         return FALSE;
     SetValidChars(pszChars);
+    return TRUE;
+}
+
+LRESULT CTempicorWindow::OnSetValidCharsW(WPARAM, LPARAM lParam)
+{
+    const auto pszChars = reinterpret_cast<LPCWSTR>(lParam);
+    if (pszChars == nullptr)
+        return FALSE;
+    SetValidChars(NarrowText(pszChars));
     return TRUE;
 }
 

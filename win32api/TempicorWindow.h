@@ -23,6 +23,8 @@ protected:
     LRESULT OnIsValidDateString(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidCharsOnly(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValidChars(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsValidDateStringW(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetValidCharsW(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetReadOnly(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetButtonBitmaps(WPARAM wParam, LPARAM lParam);
 

@@ -4,10 +4,9 @@
  * WM_COMMAND, as from the standard picker. */
 #include "DateDialog.h"
 
-#include <commctrl.h>
+#include <Tempicor/TempicorWin32.h>
 
 #include "DateDialogIds.h"
-#include "TempicorWin32.h"
 
 static void ShowDateState(HWND hDlg)
 {

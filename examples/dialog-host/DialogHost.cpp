@@ -2,9 +2,9 @@
 // that a date typed into it reaches the dialog as DTN_DATETIMECHANGE.
 #include <cstdio>
 
-#include "Dialog.h"
-#include "Tempicor.h"
-#include "WinApp.h"
+#include <Tempicor/Dialog.h>
+#include <Tempicor/Tempicor.h>
+#include <Tempicor/WinApp.h>
 
 #include "Resource.h"
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "CommonControls.h"
 #include "DateText.h"
 #include "FaultCounter.h"
+#include "FontDialog.h"
 #include "Input.h"
 #include "ParamNames.h"
 #include "Probes.h"
@@ -646,19 +648,58 @@ TEST_F(CalendarPopup, MonthArrowsKeepItOpenAndEachSelectionChangeIsHeard)
     }
 }
 
-TEST_F(CalendarPopup, TypingWhileOpenChangesTheTextButNotTheSelection)
+// Each change of the text that is a date within the range moves the
+// calendar's selection; the parent hears the change once, and nothing comes
+// back from the calendar. Escape still restores the text saved at drop-down.
+TEST_F(CalendarPopup, TheOpenCalendarFollowsTheTextWithinTheRange)
 {
     CreateControl();
+    SYSTEMTIME range[2] = {MakeSystemTime(2020, 1, 1), MakeSystemTime(2035, 12, 31)};
+    control.SendMessage(DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
     SetWindowTextA(Edit(), "3/14/2027");
     PressKey(VK_F4);
     ASSERT_NE(Popup(), nullptr);
     ASSERT_EQ(GetFocus(), Edit());
 
-    SendMessageA(Edit(), EM_SETSEL, 0, -1);
-    TypeText("5/6/2030");
-    EXPECT_EQ(Text(), "5/6/2030");
-    EXPECT_EQ(Ymd(CalendarSelection()), "2027-03-14");
-    ASSERT_NE(Popup(), nullptr);
+    const auto pasteOverAll = [this](const char* pszText) {
+        return [this, pszText] {
+            PutOnClipboard(pszText);
+            SendMessageA(Edit(), EM_SETSEL, 0, -1);
+            PressKey('V', VK_CONTROL);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* text;
+        const char* selection;
+        const char* heardDate;
+    } steps[] = {
+        {"a date pasted", pasteOverAll("5/6/2030"), "5/6/2030", "2030-05-06", "2030-05-06"},
+        {"the year stepped up", [] { PressKey(VK_UP); }, "5/6/2031", "2031-05-06", "2031-05-06"},
+        {"the day typed over", [this] {
+             SendMessageA(Edit(), EM_SETSEL, 2, 3);
+             TypeText("9");
+         }, "5/9/2031", "2031-05-09", "2031-05-09"},
+        {"after the upper limit", pasteOverAll("5/6/2040"), "5/6/2040", "2031-05-09", "2040-05-06"},
+        {"before the lower limit", pasteOverAll("1/2/2019"), "1/2/2019", "2031-05-09", "2019-01-02"},
+        {"no date", pasteOverAll("5/6/2031x"), "5/6/2031x", "2031-05-09", "0000-00-00"},
+        {"a date again by Delete", [this] {
+             SendMessageA(Edit(), EM_SETSEL, 8, 8);
+             PressKey(VK_DELETE);
+         }, "5/6/2031", "2031-05-06", "2031-05-06"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        parent.log.Clear();
+        step.act();
+        EXPECT_EQ(Text(), step.text);
+        EXPECT_EQ(Ymd(CalendarSelection()), step.selection);
+        EXPECT_EQ(Heard(), (std::vector<std::string>{"EN_CHANGE", std::string("DTN_DATETIMECHANGE ") + step.heardDate}));
+        ASSERT_NE(Popup(), nullptr);
+    }
+
+    EXPECT_FALSE(SaveScreenshot(std::string("calendar_popup_") + kLook + "_following").empty());
 
     PressKey(VK_ESCAPE);
     EXPECT_EQ(Popup(), nullptr);
@@ -815,6 +856,67 @@ TEST_F(CalendarPopup, RightAlignedLinesUpWithTheEditChildsRightEdge)
     ASSERT_GE(in.edit.right - in.width, in.workArea.left);
     ExpectPopupAt(*this, in,
                   {in.edit.right - in.width, in.client.bottom, in.edit.right, in.client.bottom + in.height});
+}
+
+// In a mirrored dialog the button is on the left, and the popup lines up
+// with the edit child's leading edge, its right one; right-aligned, with its
+// trailing edge, the left one.
+TEST(MirroredCalendarPopup, LinesUpWithTheLeadingEdgeOrRightAlignedTheTrailingOne)
+{
+    FontDialog dialog(8, L"MS Shell Dlg", 200, 60, WS_EX_LAYOUTRTL);
+    SetWindowPos(dialog.wnd, nullptr, 350, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    for (const bool bRightAlign : {false, true}) {
+        SCOPED_TRACE(bRightAlign ? "right-aligned" : "leading edge");
+        CTempicor control;
+        ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP | (bRightAlign ? DTS_RIGHTALIGN : 0),
+                                   dialog.MapRect(40, 10, 100, 14), &dialog.wnd, kId));
+        PumpUntilIdle();
+        ASSERT_TRUE(control.GetExStyle() & WS_EX_LAYOUTRTL);
+        const HWND hWndEdit = control.GetEditCtrl()->m_hWnd;
+        const HWND hWndButton = control.GetButton()->m_hWnd;
+        RECT edit = {};
+        RECT button = {};
+        GetWindowRect(hWndEdit, &edit);
+        GetWindowRect(hWndButton, &button);
+        EXPECT_LE(button.right, edit.left) << "the button leads on the left";
+
+        control.SetFocus();
+        RECT buttonClient = {};
+        GetClientRect(hWndButton, &buttonClient);
+        ClickAt(hWndButton, buttonClient.right / 2, buttonClient.bottom / 2);
+        const HWND hWndMonthCal = reinterpret_cast<HWND>(control.SendMessage(DTM_GETMONTHCAL));
+        ASSERT_NE(hWndMonthCal, nullptr);
+        RECT popup = {};
+        GetWindowRect(GetParent(hWndMonthCal), &popup);
+        RECT editClient = {};
+        GetClientRect(hWndEdit, &editClient);
+        MapWindowPoints(hWndEdit, nullptr, reinterpret_cast<LPPOINT>(&editClient), 2);
+        if (editClient.left > editClient.right)
+            std::swap(editClient.left, editClient.right);
+        RECT client = {};
+        GetClientRect(control, &client);
+        MapWindowPoints(control, nullptr, reinterpret_cast<LPPOINT>(&client), 2);
+        EXPECT_EQ(popup.top, client.bottom);
+        if (bRightAlign)
+            EXPECT_EQ(popup.left, editClient.left) << "popup " << popup << " edit " << editClient;
+        else
+            EXPECT_EQ(popup.right, editClient.right) << "popup " << popup << " edit " << editClient;
+        EXPECT_FALSE(SaveScreenshot(std::string("calendar_popup_") + kLook + "_mirrored" +
+                                    (bRightAlign ? "_right_aligned" : ""))
+                         .empty());
+        // The calendar is mirrored as the dialog is, and a day picked in it
+        // is the day clicked.
+        EXPECT_TRUE(GetWindowLongA(hWndMonthCal, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+        const auto day = FindCalendarDay(hWndMonthCal, 10);
+        ASSERT_TRUE(day.has_value());
+        POINT pt = day->pt;
+        MapWindowPoints(hWndMonthCal, dialog.wnd, &pt, 1);
+        ClickAt(dialog.wnd, pt.x, pt.y);
+        EXPECT_EQ(control.SendMessage(DTM_GETMONTHCAL), 0);
+        SYSTEMTIME picked = {};
+        control.SendMessage(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&picked));
+        EXPECT_EQ(picked.wDay, 10);
+    }
 }
 
 TEST_F(CalendarPopup, FlipsAboveTheControlNearTheBottomOfTheWorkArea)

@@ -79,18 +79,6 @@ struct TypingHost : DialogHostedControl {
     bool opened = false;
 };
 
-void PutOnClipboard(const char* pszText)
-{
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const std::size_t size = std::strlen(pszText) + 1;
-    HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE, size);
-    std::memcpy(GlobalLock(hMem), pszText, size);
-    GlobalUnlock(hMem);
-    SetClipboardData(CF_TEXT, hMem);
-    CloseClipboard();
-}
-
 // A character the keyboard layout cannot type, as the system delivers it.
 void TypeUnicode(wchar_t ch)
 {
@@ -151,7 +139,6 @@ enum class Heard {
     Nothing,          // refused: no change, no notification
     ChangeAndDate,    // EN_UPDATE, EN_CHANGE, DTN_DATETIMECHANGE
     DateOnly,         // DTN_DATETIMECHANGE without a change of the text
-    ChangeWithoutDate // EN_UPDATE, EN_CHANGE: not a character
 };
 
 struct FilterCase {
@@ -217,7 +204,8 @@ TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThroug
          Heard::ChangeAndDate},
         {"Ctrl+C copies and changes nothing", TRUE, nullptr, "12", true, 0, 'C', true, "12",
          Heard::DateOnly},
-        {"Delete is no character", TRUE, nullptr, "12", true, 0, VK_DELETE, false, "", Heard::ChangeWithoutDate},
+        {"Delete is no character, but changes the text", TRUE, nullptr, "12", true, 0, VK_DELETE,
+         false, "", Heard::ChangeAndDate},
     };
 
     TypingHost host;
@@ -256,13 +244,177 @@ TEST(Typing, FilterAcceptsOnlyTheAllowedCharactersAndLetsControlCharactersThroug
         case Heard::DateOnly:
             EXPECT_TRUE(heard.Matches({host.DateChange()}));
             break;
-        case Heard::ChangeWithoutDate:
-            EXPECT_TRUE(heard.Matches({host.Command(EN_UPDATE), host.Command(EN_CHANGE)}));
-            break;
         }
     }
     ReadDateSeparator();
     ReadShortDatePattern();
+}
+
+// Every change of the text by the user reaches the dialog as a date change,
+// also the ways that are no typed character; a way that changes nothing
+// tells nothing. (The menu's keys are those of the English menu.)
+TEST(EditsBesidesTyping, KeysAndTheContextMenuReportTheNewDate)
+{
+    enum class Way { Key, ShiftKey, Menu };
+    struct Case {
+        const char* name;
+        int nSelStart;
+        int nSelEnd;
+        bool bDeleteFirst; // the selection deleted before, for an undo
+        Way way;
+        char key;          // a virtual key, or the menu item's accelerator
+        const char* pszWantText;
+        int nChanges; // the edit's EN_CHANGE; 0: the text stays, nothing is heard
+    };
+    // This platform's edit reports an undo as two changes.
+    const Case cases[] = {
+        {"Delete", 2, 2, false, Way::Key, VK_DELETE, "3/5/2008", 1},
+        {"Delete at the end changes nothing", 9, 9, false, Way::Key, VK_DELETE, "3/15/2008", 0},
+        {"Shift+Delete cuts", 0, 9, false, Way::ShiftKey, VK_DELETE, "", 1},
+        {"Shift+Insert pastes", 0, 9, false, Way::ShiftKey, VK_INSERT, "4/1/2009", 1},
+        {"the menu's Cut", 0, 9, false, Way::Menu, 't', "", 1},
+        {"the menu's Paste", 0, 9, false, Way::Menu, 'p', "4/1/2009", 1},
+        {"the menu's Delete", 2, 3, false, Way::Menu, 'd', "3/5/2008", 1},
+        {"the menu's Undo", 2, 3, true, Way::Menu, 'u', "3/15/2008", 2},
+    };
+    TypingHost host;
+    ASSERT_TRUE(host.opened);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutOnClipboard("4/1/2009");
+        host.Start("3/15/2008", c.nSelStart, c.nSelEnd);
+        if (c.bDeleteFirst) {
+            PressKey(VK_DELETE);
+            ASSERT_EQ(TextOf(host.Edit()), "3/5/2008");
+            host.dialog.log.Clear();
+        }
+        switch (c.way) {
+        case Way::Key:
+            PressKey(static_cast<WORD>(c.key));
+            break;
+        case Way::ShiftKey:
+            PressKey(static_cast<WORD>(c.key), VK_SHIFT);
+            break;
+        case Way::Menu:
+            ChooseFromContextMenu(host.Edit(), c.key);
+            break;
+        }
+        EXPECT_EQ(TextOf(host.Edit()), c.pszWantText);
+        if (c.nChanges == 0) {
+            EXPECT_TRUE(host.FromControl().Matches({}));
+            continue;
+        }
+        std::vector<Notification> want = {host.Command(EN_UPDATE)};
+        want.insert(want.end(), static_cast<std::size_t>(c.nChanges), host.Command(EN_CHANGE));
+        want.push_back(host.DateChange());
+        ASSERT_TRUE(host.FromControl().Matches(want));
+        const Notification& change = host.dialog.log.Entries().back();
+        EXPECT_EQ(change.dwFlags, static_cast<DWORD>(GDT_VALID));
+        const COleDateTime date = ParseDateText(c.pszWantText);
+        if (date.GetStatus() == COleDateTime::valid) {
+            const SYSTEMTIME st = DateToSystemTime(date);
+            EXPECT_EQ(change.st.wYear, st.wYear);
+            EXPECT_EQ(change.st.wMonth, st.wMonth);
+            EXPECT_EQ(change.st.wDay, st.wDay);
+        } else {
+            EXPECT_TRUE(IsAllZero(change.st));
+        }
+    }
+}
+
+// A top-level window of a Unicode class, as a program built for Unicode has,
+// that records what its children tell it.
+class UnicodeParent {
+public:
+    UnicodeParent()
+    {
+        static const ATOM atom = [] {
+            WNDCLASSW wc = {};
+            wc.lpfnWndProc = &WndProc;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+            wc.lpszClassName = L"TempicorTestUnicodeParent";
+            return RegisterClassW(&wc);
+        }();
+        hWnd = CreateWindowExW(0, reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(atom)), L"",
+                               WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~UnicodeParent() { DestroyWindow(hWnd); }
+    UnicodeParent(const UnicodeParent&) = delete;
+    UnicodeParent& operator=(const UnicodeParent&) = delete;
+
+    HWND hWnd = nullptr;
+    NotificationLog log;
+
+private:
+    static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<UnicodeParent*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        if (self != nullptr && message == WM_NOTIFY)
+            self->log.RecordNotify(lParam);
+        else if (self != nullptr && message == WM_COMMAND)
+            self->log.RecordCommand(wParam, lParam);
+        return DefWindowProcW(hWnd, message, wParam, lParam);
+    }
+};
+
+// A double-byte character comes to the edit child as its lead byte and then
+// its trail byte: the dialog hears of it once, with the date of the text
+// that holds it.
+TEST(DoubleByte, OneCharacterGivesOneDateChangeWithTheNewText)
+{
+    if (GetACP() != 932)
+        GTEST_SKIP() << "needs the Japanese code page";
+    UnicodeParent parent;
+    CTempicor control;
+    ASSERT_TRUE(control.Create(WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 200, 32}, parent.hWnd,
+                               IDC_TEST_PICKER));
+    const HWND hWndEdit = control.GetEditCtrl()->m_hWnd;
+    // The texts in the code page: U+5E74, U+6708 and U+65E5 are two bytes each.
+    const struct {
+        const char* name;
+        const char* pszStartText;
+        bool bSelectAll; // else the caret at the end
+        wchar_t chTyped;
+        const char* pszWantText;
+    } cases[] = {
+        {"over a date", "2008/12/13", true, L'\x5E74', "\x94\x4E"},
+        {"completing a date", "2008\x94\x4E" "12\x8C\x8E" "13", false, L'\x65E5',
+         "2008\x94\x4E" "12\x8C\x8E" "13\x93\xFA"},
+    };
+    SetForegroundWindow(parent.hWnd);
+    SetFocus(hWndEdit);
+    PumpUntilIdle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.SetWindowText(c.pszStartText);
+        const int nLength = GetWindowTextLengthA(hWndEdit);
+        SendMessageA(hWndEdit, EM_SETSEL, c.bSelectAll ? 0 : nLength, nLength);
+        PumpUntilIdle();
+        parent.log.Clear();
+        TypeUnicode(c.chTyped);
+
+        const std::string want = c.pszWantText;
+        EXPECT_EQ(TextOf(hWndEdit), want);
+        const Notification change = {WM_NOTIFY, static_cast<int>(DTN_DATETIMECHANGE),
+                                     IDC_TEST_PICKER, control.m_hWnd};
+        ASSERT_TRUE(parent.log.From(IDC_TEST_PICKER)
+                        .Matches({{WM_COMMAND, EN_UPDATE, IDC_TEST_PICKER, control.m_hWnd},
+                                  {WM_COMMAND, EN_CHANGE, IDC_TEST_PICKER, control.m_hWnd},
+                                  change}));
+        const SYSTEMTIME& st = parent.log.Entries().back().st;
+        const COleDateTime date = ParseDateText(want.c_str());
+        if (date.GetStatus() == COleDateTime::valid) {
+            const SYSTEMTIME wantSt = DateToSystemTime(date);
+            EXPECT_EQ(st.wYear, wantSt.wYear);
+            EXPECT_EQ(st.wMonth, wantSt.wMonth);
+            EXPECT_EQ(st.wDay, wantSt.wDay);
+        } else {
+            EXPECT_TRUE(IsAllZero(st));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -12,8 +12,9 @@
 
 class FontDialog {
 public:
-    // cx, cy in dialog units.
-    FontDialog(int nPointSize, const std::wstring& face, short cx, short cy)
+    // cx, cy in dialog units; dwExStyle such as WS_EX_LAYOUTRTL for a
+    // mirrored dialog.
+    FontDialog(int nPointSize, const std::wstring& face, short cx, short cy, DWORD dwExStyle = 0)
     {
         std::vector<WORD> words;
         auto pushDword = [&words](DWORD value) {
@@ -21,7 +22,7 @@ public:
             words.push_back(HIWORD(value));
         };
         pushDword(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_VISIBLE);
-        pushDword(0);  // extended style
+        pushDword(dwExStyle);
         words.push_back(0); // no controls
         words.push_back(10);
         words.push_back(10);

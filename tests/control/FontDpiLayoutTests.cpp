@@ -9,7 +9,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -306,6 +308,139 @@ TEST_P(FontLayout, Screenshot)
     }
 }
 
+// The columns of pixels that hold something other than the background.
+int InkColumns(const BitmapPixels& pixels, COLORREF background)
+{
+    int columns = 0;
+    for (int x = 0; x < pixels.width; ++x) {
+        for (int y = 0; y < pixels.height; ++y) {
+            if (pixels.At(x, y) != background) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// hWnd's client area as it paints it into a bitmap of size, which may be
+// larger than the window.
+BitmapPixels PrintedClient(HWND hWnd, SIZE size)
+{
+    const HDC hScreen = GetDC(nullptr);
+    const HDC hDC = CreateCompatibleDC(hScreen);
+    const HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, size.cx, size.cy);
+    ReleaseDC(nullptr, hScreen);
+    const HGDIOBJ hOld = SelectObject(hDC, hBitmap);
+    SendMessageA(hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT | PRF_ERASEBKGND);
+    SelectObject(hDC, hOld);
+    DeleteDC(hDC);
+    BitmapPixels pixels = ReadBitmapPixels(hBitmap);
+    DeleteObject(hBitmap);
+    return pixels;
+}
+
+// The text drawn on its own in hFont, in the window's colours: its ink columns.
+int TextInkColumns(HFONT hFont, const char* text)
+{
+    const SIZE extent = TextExtent(nullptr, hFont, text);
+    const HDC hScreen = GetDC(nullptr);
+    const HDC hDC = CreateCompatibleDC(hScreen);
+    const HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, extent.cx + 8, extent.cy);
+    ReleaseDC(nullptr, hScreen);
+    const HGDIOBJ hOldBitmap = SelectObject(hDC, hBitmap);
+    const HGDIOBJ hOldFont = SelectObject(hDC, hFont);
+    const RECT all = {0, 0, extent.cx + 8, extent.cy};
+    FillRect(hDC, &all, GetSysColorBrush(COLOR_WINDOW));
+    SetTextColor(hDC, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(hDC, GetSysColor(COLOR_WINDOW));
+    TextOutA(hDC, 0, 0, text, lstrlenA(text));
+    SelectObject(hDC, hOldFont);
+    SelectObject(hDC, hOldBitmap);
+    DeleteDC(hDC);
+    const int columns = InkColumns(ReadBitmapPixels(hBitmap), GetSysColor(COLOR_WINDOW));
+    DeleteObject(hBitmap);
+    return columns;
+}
+
+// A control sized to its ideal size shows its date whole: every column of
+// ink the text has, none scrolled or cut away.
+TEST_P(FontLayout, AtItsIdealSizeTheDateShowsWhole)
+{
+    constexpr char kLongDate[] = "12/28/2008";
+    for (Look look : kLooks) {
+        SCOPED_TRACE(LookName(look));
+        Open(look);
+        const int wantColumns = TextInkColumns(m_pDialog->Font(), kLongDate);
+        ASSERT_GT(wantColumns, 0);
+        for (int i : {0, 2}) { // enabled, without and with the bitmaps
+            SCOPED_TRACE("row " + std::to_string(i));
+            CTempicor& control = Control(i);
+            control.SetWindowText(kLongDate);
+            SIZE ideal = {};
+            ASSERT_TRUE(control.SendMessage(DTM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+            SetWindowPos(control, nullptr, 0, 0, ideal.cx, ideal.cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            // Set again at this size, with the caret at its end: a text too
+            // wide would scroll its start away.
+            control.SetWindowText(kLongDate);
+            const HWND hWndEdit = Child(control, CTempicor::kEditId);
+            SendMessageA(hWndEdit, EM_SETSEL, 10, 10);
+            SendMessageA(hWndEdit, EM_SCROLLCARET, 0, 0);
+            RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            PumpUntilIdle();
+            const BitmapPixels shown = ReadWindowPixels(hWndEdit, ClientOf(hWndEdit));
+            EXPECT_EQ(InkColumns(shown, GetSysColor(COLOR_WINDOW)), wantColumns)
+                << "ideal " << ideal.cx << " x " << ideal.cy << ", edit " << RectIn(hWndEdit, control);
+            const RECT edit = RectIn(hWndEdit, control);
+            EXPECT_TRUE(Inside(edit, ClientOf(control))) << "edit " << edit;
+        }
+        EXPECT_NE(SaveScreenshot(std::string("ideal-size-") + LookName(look) + "-" + GetParam().name +
+                                 "-" + std::to_string(ScreenDpi())),
+                  "");
+        TearDown();
+    }
+}
+
+// A month calendar given a font opens in a popup as large as the calendar
+// needs in that font, and shows all of it on the screen.
+TEST_P(FontLayout, ThePopupHoldsTheWholeCalendarInItsFont)
+{
+    for (Look look : kLooks) {
+        if (look == Look::NativeDropDown)
+            continue; // the picker's own calendar
+        SCOPED_TRACE(LookName(look));
+        Open(look);
+        CTempicor& control = Control(0);
+        control.SendMessage(DTM_SETMCFONT, reinterpret_cast<WPARAM>(m_pDialog->Font()), TRUE);
+        control.SetWindowText("12/28/2008");
+        SetCursorPos(0, 0);
+        control.SendMessage(WM_COMMAND, MAKEWPARAM(CTempicor::kButtonId, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(Child(control, CTempicor::kButtonId)));
+        PumpUntilIdle();
+        const auto hWndMonthCal = reinterpret_cast<HWND>(control.SendMessage(DTM_GETMONTHCAL));
+        ASSERT_NE(hWndMonthCal, nullptr);
+        RECT minimum = {};
+        SendMessageA(hWndMonthCal, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&minimum));
+        const SIZE need = {minimum.right - minimum.left, minimum.bottom - minimum.top};
+        const RECT popupClient = ClientOf(GetParent(hWndMonthCal));
+        EXPECT_EQ(popupClient.right, need.cx);
+        EXPECT_EQ(popupClient.bottom, need.cy);
+        EXPECT_EQ(ClientOf(hWndMonthCal), (RECT{0, 0, need.cx, need.cy}));
+
+        RECT onScreen = {0, 0, need.cx, need.cy};
+        MapWindowPoints(hWndMonthCal, nullptr, reinterpret_cast<LPPOINT>(&onScreen), 2);
+        EXPECT_TRUE(ReadWindowPixels(nullptr, onScreen) == PrintedClient(hWndMonthCal, need))
+            << "the screen shows another picture than the calendar paints at " << need.cx << " x "
+            << need.cy;
+        EXPECT_NE(SaveScreenshot(std::string("calendar-font-") + LookName(look) + "-" +
+                                 GetParam().name + "-" + std::to_string(ScreenDpi())),
+                  "");
+        control.SendMessage(UWM_CLOSECALENDAR, 0, 0);
+        TearDown();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, FontLayout, testing::ValuesIn(kFonts), NameOfCase());
 
 // One control of the first own drop-down look of this program, in a dialog
@@ -383,33 +518,84 @@ TEST(FontChange, ArrowFontIsSharedAndGoesWithItsLastControl)
     EXPECT_TRUE(IsDeletedGdiObject(hLarge));
 }
 
-// Counts the edit child's moves: each layout pass moves it once.
-class EditMoves {
+// Counts the messages of a kind that reach a window or its children, sent
+// or taken from the queue.
+class MessageWatch {
 public:
-    explicit EditMoves(HWND hWndEdit)
+    MessageWatch(HWND hWnd, std::initializer_list<UINT> messages)
     {
-        s_hWndEdit = hWndEdit;
-        s_nMoves = 0;
-        m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, &Hook, nullptr, GetCurrentThreadId());
+        s_hWnd = hWnd;
+        s_messages.assign(messages);
+        s_nCount = 0;
+        m_hSent = SetWindowsHookExA(WH_CALLWNDPROC, &SentHook, nullptr, GetCurrentThreadId());
+        m_hPosted = SetWindowsHookExA(WH_GETMESSAGE, &PostedHook, nullptr, GetCurrentThreadId());
     }
-    ~EditMoves() { UnhookWindowsHookEx(m_hHook); }
-    EditMoves(const EditMoves&) = delete;
-    EditMoves& operator=(const EditMoves&) = delete;
-    int Count() const { return s_nMoves; }
+    ~MessageWatch()
+    {
+        UnhookWindowsHookEx(m_hPosted);
+        UnhookWindowsHookEx(m_hSent);
+    }
+    MessageWatch(const MessageWatch&) = delete;
+    MessageWatch& operator=(const MessageWatch&) = delete;
+    int Count() const { return s_nCount; }
 
 private:
-    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    static void See(HWND hWnd, UINT message)
+    {
+        if (std::find(s_messages.begin(), s_messages.end(), message) != s_messages.end() &&
+            (hWnd == s_hWnd || IsChild(s_hWnd, hWnd)))
+            ++s_nCount;
+    }
+    static LRESULT CALLBACK SentHook(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMsg->hwnd == s_hWndEdit && pMsg->message == WM_WINDOWPOSCHANGING)
-            ++s_nMoves;
+        if (nCode == HC_ACTION)
+            See(pMsg->hwnd, pMsg->message);
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static LRESULT CALLBACK PostedHook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE)
+            See(pMsg->hwnd, pMsg->message);
         return CallNextHookEx(nullptr, nCode, wParam, lParam);
     }
 
-    static inline HWND s_hWndEdit = nullptr;
-    static inline int s_nMoves = 0;
-    HHOOK m_hHook = nullptr;
+    static inline HWND s_hWnd = nullptr;
+    static inline std::vector<UINT> s_messages;
+    static inline int s_nCount = 0;
+    HHOOK m_hSent = nullptr;
+    HHOOK m_hPosted = nullptr;
 };
+
+// A font given without the redraw flag paints nothing, however the children
+// move and grow with it: the parent redraws when its batch of changes is
+// done. With the flag the control repaints.
+TEST(FontChange, WithoutTheRedrawFlagNothingPaintsButTheChildrenFollow)
+{
+    FontDialog large(14, L"MS Shell Dlg", 10, 10);
+    for (const BOOL bRedraw : {FALSE, TRUE}) {
+        SCOPED_TRACE(bRedraw ? "redraw" : "no redraw");
+        HostedControl host(8);
+        RedrawWindow(host.control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpUntilIdle();
+        const RECT before = RectIn(host.Edit(), host.control);
+        int paints = 0;
+        {
+            MessageWatch watch(host.control, {WM_PAINT, WM_NCPAINT, WM_ERASEBKGND});
+            host.control.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(large.Font()), bRedraw);
+            PumpUntilIdle();
+            paints = watch.Count();
+        }
+        if (bRedraw)
+            EXPECT_GT(paints, 0);
+        else
+            EXPECT_EQ(paints, 0);
+        const RECT edit = RectIn(host.Edit(), host.control);
+        EXPECT_GT(edit.bottom - edit.top, before.bottom - before.top) << "edit " << edit;
+        EXPECT_GE(ClientOf(host.Edit()).bottom, TextHeight(host.Edit(), large.Font()));
+    }
+}
 
 // Fonts to change to: one with a larger text, and a copy of the dialog's
 // (another handle, the same text).
@@ -464,7 +650,8 @@ TEST_P(LayoutPasses, OnlyForARealChange)
     GetObjectA(host.dialog.Font(), sizeof lf, &lf);
     const HFONT hCopy = CreateFontIndirectA(&lf);
     {
-        EditMoves moves(host.Edit());
+        // Each layout pass moves the edit child once.
+        MessageWatch moves(host.Edit(), {WM_WINDOWPOSCHANGING});
         GetParam().change(host, {large.Font(), hCopy});
         PumpUntilIdle();
         EXPECT_EQ(moves.Count(), GetParam().moves);

@@ -134,3 +134,35 @@ void ClickAt(HWND hWnd, int x, int y)
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendAndPump({inputs[0], inputs[1]});
 }
+
+void ChooseFromContextMenu(HWND hWnd, char chAccelerator)
+{
+    BringToForeground(hWnd);
+    RECT client = {};
+    GetClientRect(hWnd, &client);
+    POINT pt = {client.right / 2, client.bottom / 2};
+    ClientToScreen(hWnd, &pt);
+    SetCursorPos(pt.x, pt.y);
+    INPUT down = {};
+    down.type = INPUT_MOUSE;
+    down.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    INPUT up = down;
+    up.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    const WORD vk = static_cast<WORD>(VkKeyScanA(chAccelerator) & 0xFF);
+    SendAndPump({down, up, KeyEvent(vk, false), KeyEvent(vk, true)});
+}
+
+void PutOnClipboard(std::string_view text)
+{
+    if (!OpenClipboard(nullptr))
+        return;
+    EmptyClipboard();
+    if (HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+        auto* p = static_cast<char*>(GlobalLock(hMem));
+        text.copy(p, text.size());
+        p[text.size()] = '\0';
+        GlobalUnlock(hMem);
+        SetClipboardData(CF_TEXT, hMem);
+    }
+    CloseClipboard();
+}

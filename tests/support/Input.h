@@ -26,3 +26,11 @@ void TypeText(std::string_view text);
 // A left click at (x, y) in hWnd's client coordinates. Two clicks within the
 // double-click time make a double click.
 void ClickAt(HWND hWnd, int x, int y);
+
+// A right click in the middle of hWnd and the key of the accelerator of an
+// item of the context menu that opens, such as 't' for "Cu&t". Both go in
+// at once: the menu's own message loop finds the key waiting.
+void ChooseFromContextMenu(HWND hWnd, char chAccelerator);
+
+// The text on the clipboard, for a paste.
+void PutOnClipboard(std::string_view text);
