@@ -1,6 +1,7 @@
 // CTempicor: the picker messages answered from the control's own state (the
-// edit child's text, the stored range, colours and font), and the queries
-// that other handlers share.
+// edit child's text, the stored range, colours and font), the window font
+// and theme changes that the children follow, and the queries that other
+// handlers share.
 #include "Tempicor.h"
 
 #include <cstddef>

@@ -388,4 +388,70 @@ TEST_F(ThemeChange, ButtonTurnsOwnerDrawnAndBack)
     EXPECT_STREQ(control.GetButton()->GetWindowText(), "6");
 }
 
+// Notifications that reach the control from other windows: its own
+// children's go on to the parent, whatever their code, and the parent's
+// answer comes back; a tooltip's text request goes on whoever sends it;
+// anything else from elsewhere stops at the control. A selection change
+// that no open calendar sent leaves the text alone.
+struct ForwardCase {
+    const char* name;
+    bool fromOwnChild; // else from a sibling of the control
+    UINT code;
+    bool heardByParent;
+    friend void PrintTo(const ForwardCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const ForwardCase kForwardCases[] = {
+    {"ClickOfAChild", true, static_cast<UINT>(NM_CLICK), true},
+    {"SelectionChangeOfAChild", true, MCN_SELCHANGE, true},
+    {"TooltipRequestOfAChild", true, TTN_GETDISPINFOA, true},
+    {"TooltipRequestFromElsewhere", false, TTN_GETDISPINFOA, true},
+    {"WideTooltipRequestFromElsewhere", false, TTN_GETDISPINFOW, true},
+    {"ClickFromElsewhere", false, static_cast<UINT>(NM_CLICK), false},
+    {"SelectionChangeFromElsewhere", false, MCN_SELCHANGE, false},
+};
+
+class ForwardedNotification : public PickerMessages, public testing::WithParamInterface<ForwardCase> {};
+
+TEST_P(ForwardedNotification, ReachesTheParentWithItsAnswerOrStops)
+{
+    const ForwardCase& c = GetParam();
+    constexpr UINT kSenderId = 77;
+    constexpr LRESULT kParentsAnswer = 7;
+    const HWND hSenderParent = c.fromOwnChild ? control.m_hWnd : parent.m_hWnd;
+    const HWND hSender =
+        CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 1, 1, hSenderParent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSenderId)), nullptr, nullptr);
+    ASSERT_NE(hSender, nullptr);
+    SetEditText("1/2/2008");
+    parent.log.Clear();
+    parent.onNotify = [&](NMHDR*, LRESULT* pResult) {
+        *pResult = kParentsAnswer;
+        return TRUE;
+    };
+
+    union {
+        NMHDR hdr;
+        NMSELCHANGE selChange;
+        NMTTDISPINFOA tooltip;
+        NMTTDISPINFOW wideTooltip;
+    } payload = {};
+    payload.hdr.hwndFrom = hSender;
+    payload.hdr.idFrom = kSenderId;
+    payload.hdr.code = c.code;
+    const LRESULT answer = control.SendMessage(WM_NOTIFY, kSenderId, reinterpret_cast<LPARAM>(&payload));
+
+    std::vector<Notification> expected;
+    if (c.heardByParent)
+        expected.push_back({WM_NOTIFY, static_cast<int>(c.code), kSenderId, hSender});
+    EXPECT_TRUE(parent.log.Matches(expected));
+    EXPECT_EQ(answer, c.heardByParent ? kParentsAnswer : 0);
+    EXPECT_STREQ(EditText(), "1/2/2008");
+    parent.onNotify = nullptr;
+    DestroyWindow(hSender);
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, ForwardedNotification, testing::ValuesIn(kForwardCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 } // namespace
