@@ -21,6 +21,7 @@ struct ControlThreadsRun {
 struct ControlThreadsResult {
     int nControlsDone = 0;       // made, typed into, dropped down and destroyed as they should
     int nWindowsLeft = 0;        // windows the threads had more at the end than at the start
+    int nSecondPresses = 0;      // drop-downs that took a second F4
     std::string firstFailure;    // what went wrong first, empty when nothing did
 };
 
