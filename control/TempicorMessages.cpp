@@ -41,8 +41,10 @@ public:
     ~PaintsHeldBack()
     {
         for (std::size_t i = 0; i < m_nClean; ++i) {
+            // Only the window itself: the control has no WS_CLIPCHILDREN,
+            // and a child that had to paint before still has to.
             if (IsWindow(m_clean[i]))
-                ValidateRect(m_clean[i], nullptr);
+                RedrawWindow(m_clean[i], nullptr, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
         }
     }
     PaintsHeldBack(const PaintsHeldBack&) = delete;

@@ -632,6 +632,21 @@ TEST(FontChange, WithoutTheRedrawFlagNothingPaintsButTheChildrenFollow)
     }
 }
 
+// Held-back paints are only those the font change caused: a child that had
+// to paint before it still does (the control has no WS_CLIPCHILDREN, so
+// validating the control alone must not reach into its children).
+TEST(FontChange, WithoutTheRedrawFlagWhatWasToPaintStillPaints)
+{
+    FontDialog large(14, L"MS Shell Dlg", 10, 10);
+    HostedControl host(8);
+    RedrawWindow(host.control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpUntilIdle();
+    ASSERT_FALSE(GetUpdateRect(host.control, nullptr, FALSE));
+    InvalidateRect(host.Edit(), nullptr, FALSE);
+    host.control.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(large.Font()), FALSE);
+    EXPECT_TRUE(GetUpdateRect(host.Edit(), nullptr, FALSE));
+}
+
 // Fonts to change to: one with a larger text, and a copy of the dialog's
 // (another handle, the same text).
 struct OtherFonts {
